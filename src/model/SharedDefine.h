@@ -1,0 +1,90 @@
+// Program-wide objects shared by every layer: the lock between the user-interface
+// thread and the communication thread, the language and link flags, the curve colours,
+// a few program-wide texts and the notice function through which the model speaks to
+// the user. Fonts and the dialog brush belong to the application.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// ---- the one lock of the program ---------------------------------------------------
+// Held by the communication thread for each whole transaction and by the user-interface
+// thread around queue changes and multi-channel edits; the holder may enter it again.
+extern std::recursive_mutex g_csComm;
+using CommLock = std::lock_guard<std::recursive_mutex>;
+
+// ---- notices -----------------------------------------------------------------------
+// The model never shows a window: it hands its messages to this function, which the
+// application sets once at start-up (a modal message box with OK). Unset, notices are
+// dropped.
+using NoticeFunction = std::function<void(const std::string& text)>;
+void SetNoticeFunction(NoticeFunction fn);
+void ShowNotice(const std::string& text);
+// The text of a Chinese/English pair chosen by the message-box language g_bChineseMsg.
+const char* MsgText(const char* chinese, const char* english);
+
+// ---- language ----------------------------------------------------------------------
+extern int g_bChinese;                    // nonzero Chinese; 1 at program start, 0 after start-up
+// g_bChineseMsg (message-box language) is one of the image-layer globals in DataDefine.h.
+
+// ---- view state (user-interface thread only) ----------------------------------------
+extern int g_nWorkMode;                   // 1
+extern int g_nCurPage;                    // 0 at program start, 3 after start-up
+extern int g_nCurChannel;                 // the current output channel
+extern int g_nDelayUnit;                  // a DelayUnit: the unit of every delay display
+extern std::uint32_t g_lcidSystem;        // the system's default locale, 0 until start-up
+
+// ---- flags shared by the user-interface thread and the communication thread -------
+extern std::atomic<int> g_bLinkBusy;          // a batch of requests is in flight
+extern std::atomic<int> g_bUpgradeMode;       // a firmware update runs
+extern std::atomic<int> g_bUpgradeDone;       // the last processor firmware frame was acknowledged
+extern std::atomic<int> g_bHidOpen;           // the HID link is marked open
+extern std::atomic<int> g_nConnectType;       // 0 USB HID, 1 Wi-Fi TCP, 2 COM
+extern std::atomic<int> g_bMasterDirty;       // master block waits for the poll
+extern std::atomic<int> g_bExtraLevelDirty;   // extra levels wait for the poll
+
+enum ConnectType { CONNECT_USB = 0, CONNECT_WIFI = 1, CONNECT_COM = 2 };
+
+// Counter frequency for the link's time-outs and the elapsed-time text (ticks per second).
+extern std::int64_t g_liPerfFreq;
+
+// ---- curve colours (ARGB, alpha in the top byte) -----------------------------------
+constexpr int CURVE_EFFECT = 0;
+constexpr int CURVE_MIC = 1;
+constexpr int CURVE_MUSIC = 2;
+constexpr int CURVE_OUTPUT0 = 3;          // outputs 0..7 follow
+constexpr int CURVE_COUNT = 11;
+extern const std::array<std::uint32_t, CURVE_COUNT> g_CurveArgb;
+
+constexpr std::uint32_t MakeArgb(std::uint8_t a, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    return (std::uint32_t(a) << 24) | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b;
+}
+
+// ---- program-wide texts --------------------------------------------------------------
+extern const std::string g_strTitle;      // "KRM-910"
+extern std::string g_strHostAddress;      // processor address on the network link (a setting)
+extern std::string g_strHidPath;          // device path of the open HID device
+extern std::string g_strFirmwarePath;     // the chosen firmware file
+extern std::string g_strSaveAllPath;      // all-presets file of a save that waits for a read-back
+extern std::string g_strSaveAllTitle;
+extern std::vector<std::string> g_HidPathList;  // interface paths the device search collects
+
+// ---- serial transport state ----------------------------------------------------------
+// [0] reply awaited, [1] frame complete, [5] frame invalid; written by the serial port's
+// thread, the reply parser and the queue owner.
+constexpr int COMM_FLAG_COUNT = 14;
+extern std::array<std::atomic<std::uint8_t>, COMM_FLAG_COUNT> g_CommFlags;
+void ClearCommFlags();
+
+// ---- small helpers -------------------------------------------------------------------
+// "延时(秒)=%f " of ticks counted at g_liPerfFreq.
+std::string ElapsedTimeText(std::int64_t ticks);
+// The value in radix 2..36, upper case; in radix 16 padded with zeros to four digits
+// when shorter.
+std::string NumberText(int value, int radix);
