@@ -13,7 +13,7 @@ std::array<PresetImage, PRESET_COUNT> g_PresetImage{};
 std::array<EffectPreset, EFFECT_PRESET_COUNT> g_EffectPreset{};
 SystemBlock g_SysBlock{};
 constinit const std::span<std::uint8_t, CHANNEL_TYPE_PLACES> g_ChannelType{
-    g_SysBlock.data() + SYS_CHANNEL_TYPES, CHANNEL_TYPE_PLACES};
+    g_SysBlock.data() + SB_CHANNEL_TYPES, CHANNEL_TYPE_PLACES};
 SeatTable g_SeatTable{};
 std::array<std::uint8_t, SYS_AUX_SIZE> g_SysAux{};
 std::atomic<std::uint8_t> g_InputSource{0};
@@ -191,11 +191,11 @@ void ResetSystemBlock()
     static constexpr std::uint8_t kDefaultTypes[] = {CT_FL_HIGH,    CT_FR_HIGH, CT_FL_MID_LOW, CT_FR_MID_LOW,
                                                      CT_RL_FULL,    CT_RR_FULL, CT_SUB};
     g_SysBlock.fill(0);
-    SetU16(&g_SysBlock[SYS_MASTER_VOLUME], 60);
-    g_SysBlock[SYS_MASTER_MUTE] = 1;
+    SetU16(&g_SysBlock[SB_MASTER_VOLUME], 60);
+    g_SysBlock[SB_MASTER_MUTE] = 1;
     std::copy(std::begin(kDefaultTypes), std::end(kDefaultTypes), g_ChannelType.begin());
     for (int i = 0; i < EXTRA_LEVEL_COUNT; ++i)
-        SetU16(&g_SysBlock[SYS_EXTRA_LEVELS + 2 * i], 200);
+        SetU16(&g_SysBlock[SB_EXTRA_LEVELS + 2 * i], 200);
 }
 
 }  // namespace

@@ -128,18 +128,63 @@ constexpr int FX_NAME = 144;                   // 8 bytes of text
 constexpr int EFFECT_PRESET_NAME = 0;          // in an EffectPreset
 constexpr int EFFECT_PRESET_BLOCK = 16;        // the EffectBlock inside an EffectPreset
 
-// ---- SystemBlock ---------------------------------------------------------------------------
-constexpr int SYS_INPUT_SOURCE = 0;            // byte
-constexpr int SYS_MASTER_VOLUME = 2;           // u16
-constexpr int SYS_LEVEL_INDEX = 4;             // byte
-constexpr int SYS_MASTER_MUTE = 5;             // byte
-constexpr int SYS_CHANNEL_TYPES = 8;           // 12 bytes, g_ChannelType
-constexpr int SYS_EXTRA_LEVELS = 24;           // three u16
+// ---- SystemBlock (byte offsets; the system codes that carry them follow below) ------------
+constexpr int SB_INPUT_SOURCE = 0;            // byte
+constexpr int SB_MASTER_VOLUME = 2;           // u16
+constexpr int SB_LEVEL_INDEX = 4;             // byte
+constexpr int SB_MASTER_MUTE = 5;             // byte
+constexpr int SB_CHANNEL_TYPES = 8;           // 12 bytes, g_ChannelType
+constexpr int SB_EXTRA_LEVELS = 24;           // three u16
 constexpr int EXTRA_LEVEL_COUNT = 3;
 
 // ---- SeatTable -------------------------------------------------------------------------------
 constexpr int SEAT_CURRENT_POSITION = 48;      // byte, readers clamp to 0..3
 constexpr int SeatDelayOffset(int position, int channel) { return 12 * position + 2 * channel; }
+
+// ---- device frames -----------------------------------------------------------------------------
+// A frame: A2 A2 A2 A3, command, address, slot, data type, channel or system code, item index,
+// linked flag, 0, u16 payload length, payload, XOR of bytes 4 .. last payload byte, AA.
+constexpr int FRAME_HEADER_SIZE = 14;          // bytes before the payload
+constexpr int FRAME_OVERHEAD = 16;             // header, XOR byte and end byte
+constexpr int FRAME_MAX_SIZE = 312;            // the largest frame: an output block write
+constexpr int FRAME_MAX_PAYLOAD = FRAME_MAX_SIZE - FRAME_OVERHEAD;
+constexpr std::uint8_t FRAME_START = 0xA2;
+constexpr std::uint8_t FRAME_START_LAST = 0xA3;
+constexpr std::uint8_t FRAME_END = 0xAA;
+constexpr std::uint8_t FRAME_WRITE = 0xB3;
+constexpr std::uint8_t FRAME_READ = 0xB4;
+constexpr std::uint8_t REPLY_ACK = 0x64;
+constexpr std::uint8_t REPLY_RESEND = 0x65;
+constexpr std::uint8_t REPLY_DATA = 0x66;
+constexpr std::uint8_t READ_TO_STORE = 0xAB;   // block read index: store the answer, recall nothing
+// Header offsets.
+constexpr int FRM_COMMAND = 4;
+constexpr int FRM_ADDRESS = 5;
+constexpr int FRM_SLOT = 6;
+constexpr int FRM_TYPE = 7;
+constexpr int FRM_CHANNEL = 8;
+constexpr int FRM_INDEX = 9;
+constexpr int FRM_LINKED = 10;
+constexpr int FRM_LENGTH = 12;                 // u16
+// Data types.
+constexpr int TYPE_MIC = 1;
+constexpr int TYPE_MUSIC = 2;
+constexpr int TYPE_OUTPUT = 3;
+constexpr int TYPE_SYSTEM = 4;
+constexpr int TYPE_STATUS_REQUEST = 7;         // BuildItemFrame only: the status request
+constexpr int TYPE_EFFECT = 10;
+constexpr int MIC_CHANNEL = 0;                 // channel byte of the microphone input
+constexpr int MUSIC_CHANNEL = 2;               // channel byte of the music input
+// System codes (channel byte of TYPE_SYSTEM frames).
+constexpr int SYS_STATUS = 3;
+constexpr int SYS_SET_ADDRESS = 21;
+constexpr int SYS_AUX = 64;
+constexpr int SYS_PRESET_NAME = 134;
+constexpr int SYS_DEVICE_ID = 136;
+constexpr int SYS_FACTORY_RESET = 137;
+constexpr int SYS_MASTER = 144;
+constexpr int SYS_CHANNEL_TYPES = 145;
+constexpr int SYS_EXTRA_LEVELS = 146;
 
 // ---- image types -------------------------------------------------------------------------------
 using PresetImage = std::array<std::uint8_t, PRESET_IMAGE_SIZE>;
