@@ -1,0 +1,101 @@
+#include "model/PresetFiles.h"
+
+#include <array>
+#include <filesystem>
+
+#include "model/Archive.h"
+#include "model/DataDefine.h"
+#include "model/SharedDefine.h"
+
+namespace {
+
+struct MessagePair {
+    const char* chinese;
+    const char* english;
+};
+
+// Indexed by PresetFileMessage.
+constexpr std::array<MessagePair, 6> kMessages{{
+    {"保存音乐文件错误!", "Save MusicFile Error!"},
+    {"文件错误!", "error for file!"},
+    {"保存文件错误!", "save File Error!"},
+    {"读所有音乐文件错误!", "Read all MusicFile Error"},
+    {"保存模式文件错误!", "Save Mode File Error!"},
+    {"读模式文件错误!", "Read Mode File  Error"},
+}};
+
+// The longest prefix of text within maxBytes that does not end inside a UTF-8 character.
+std::string Utf8Prefix(const std::string& text, std::size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return text;
+    std::size_t length = maxBytes;
+    while (length > 0 && (std::uint8_t(text[length]) & 0xC0) == 0x80)
+        --length;
+    return text.substr(0, length);
+}
+
+int RunRoutine(const std::string& path, CArchive::Mode mode, const FileRoutine& routine,
+               PresetFileMessage message)
+{
+    // A save whose routine failed is never closed: the archive then discards it, and the
+    // file at the path stays as it was.
+    int ok = 0;
+    {
+        CArchive ar;
+        ok = ar.Open(path, mode) && routine(ar) && ar.Close();
+    }
+    if (!ok)
+        ShowNotice(PresetFileMessageText(message));
+    return ok;
+}
+
+}  // namespace
+
+std::string WithFileExtension(const std::string& path, const char* ext)
+{
+    return path.find(ext) == std::string::npos ? path + ext : path;
+}
+
+PresetFileKind PresetFileKindOf(const std::string& path)
+{
+    const std::size_t point = path.rfind('.');
+    if (point == std::string::npos)
+        return PresetFileKind::none;
+    const std::string ext = path.substr(point + 1);
+    if (ext == "dsps")
+        return PresetFileKind::preset;
+    if (ext == "dspa")
+        return PresetFileKind::allPresets;
+    return PresetFileKind::none;
+}
+
+std::string FileTitleOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+
+std::string PresetFileNameText(const std::string& title) { return Utf8Prefix(title, PRESET_TITLE_MAX); }
+
+std::string PresetLabelText(const std::string& name) { return g_strModelPrefix + name; }
+
+std::string LivePresetNameText() { return FieldToCString(g_CurImage.data() + IMG_NAME, NAME_FIELD_SIZE); }
+
+const char* PresetFileMessageText(PresetFileMessage message)
+{
+    const MessagePair& pair = kMessages[std::size_t(message)];
+    return MsgText(pair.chinese, pair.english);
+}
+
+int RunLoadRoutine(const std::string& path, const FileRoutine& routine, PresetFileMessage message)
+{
+    return RunRoutine(path, CArchive::load, routine, message);
+}
+
+int RunSaveRoutine(const std::string& path, const FileRoutine& routine, PresetFileMessage message)
+{
+    return RunRoutine(path, CArchive::store, routine, message);
+}
+
+void ChooseAllPresetsFile(const std::string& chosenPath, const char* ext)
+{
+    g_strSaveAllPath = WithFileExtension(chosenPath, ext);
+    g_strSaveAllTitle = FileTitleOf(chosenPath);
+}
