@@ -1,0 +1,170 @@
+#include "app/Carvela.h"
+
+#include <chrono>
+#include <memory>
+
+#include <wx/config.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+
+#include "app/ChildFrm.h"
+#include "app/MainFrm.h"
+#include "app/CarvelaView.h"
+#include "model/DataDefine.h"
+
+wxFont g_fontArial14;
+wxFont g_fontArial16;
+wxBrush g_brDialogBack;
+
+namespace {
+
+// The application title: the caption of every message box and the name of the profile.
+const char* const APP_TITLE = "KRM910";
+const char* const PROFILE_KEY = "Local AppWizard-Generated Applications";
+const char* const RECENT_FILE_SECTION = "/Recent File List";
+constexpr int RECENT_FILE_COUNT = 4;
+
+const char* const REGISTRATION_SWITCHES[] = {"UnregServer", "RegServer"};
+
+const wxColour DIALOG_BACK_COLOUR(227, 228, 238);
+
+// Windows locale ids; only Chinese (PRC) changes what the program shows.
+constexpr std::uint32_t LCID_CHINESE_PRC = 2052;
+constexpr std::uint32_t LCID_ENGLISH_US = 1033;
+
+std::uint32_t SystemLocaleId()
+{
+    const int language = wxLocale::GetSystemLanguage();
+    return language == wxLANGUAGE_CHINESE_CHINA ? LCID_CHINESE_PRC : LCID_ENGLISH_US;
+}
+
+// Fonts are laid out by pixel height, as on a 96-dpi screen, whatever the display says.
+// Where Arial is missing, the font system puts its metric twin in its place.
+wxFont ArialOfHeight(int pixels)
+{
+    return wxFont(wxFontInfo(wxSize(0, pixels)).Family(wxFONTFAMILY_SWISS).FaceName("Arial"));
+}
+
+void ShowModelNotice(const std::string& text)
+{
+    wxMessageBox(wxString::FromUTF8(text), APP_TITLE, wxOK | wxICON_EXCLAMATION, wxGetActiveWindow());
+}
+
+}  // namespace
+
+bool CCarvelaApp::HasRegistrationSwitch(const wxString& commandLine)
+{
+    for (size_t i = 0; i < commandLine.length(); ++i) {
+        const wxUniChar c = commandLine[i];
+        if (c != '-' && c != '/')
+            continue;
+        const wxString rest = commandLine.Mid(i + 1);
+        for (const char* name : REGISTRATION_SWITCHES)
+            if (rest.IsSameAs(name, false))
+                return true;
+    }
+    return false;
+}
+
+wxString CCarvelaApp::JoinArguments(const wxArrayString& arguments)
+{
+    return wxJoin(arguments, ' ', '\0');
+}
+
+bool CCarvelaApp::OnInit()
+{
+    // The base class's command-line parsing is left out on purpose: no argument but the
+    // registration switches means anything, and none may stop the program.
+    wxArrayString arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.Add(argv[i]);
+    return InitInstance(JoinArguments(arguments));
+}
+
+int CCarvelaApp::OnRun()
+{
+    return m_bEndAtOnce ? 0 : wxApp::OnRun();
+}
+
+int CCarvelaApp::OnExit()
+{
+    ExitInstance();
+    return wxApp::OnExit();
+}
+
+bool CCarvelaApp::InitInstance(const wxString& commandLine)
+{
+    m_bEndAtOnce = HasRegistrationSwitch(commandLine);
+    if (m_bEndAtOnce)
+        return true;
+
+    SetAppName(APP_TITLE);
+    OpenSettings();
+
+    g_lcidSystem = SystemLocaleId();
+    g_bChinese = 0;
+    using Clock = std::chrono::steady_clock;
+    g_liPerfFreq = Clock::period::den / Clock::period::num;
+
+    InitData();
+    CreateSharedObjects();
+    g_nCurPage = 3;
+    g_nCurChannel = 0;
+    SetNoticeFunction(ShowModelNotice);
+
+    m_pMainFrame = new CMainFrame();
+    SetTopWindow(m_pMainFrame);
+    // TODO(document): the one document, owning the parameter model, is created here and
+    // handed to the view once the model's record classes exist.
+    m_pMainFrame->CreateChildFrame()->GetView()->OnInitialUpdate();
+    m_pMainFrame->Show();
+    m_pMainFrame->MaximizeChildFrame();
+    return true;
+}
+
+int CCarvelaApp::ExitInstance()
+{
+    SetNoticeFunction(nullptr);
+    ReleaseSharedObjects();
+    CloseSettings();
+    m_pMainFrame = nullptr;
+    return 0;
+}
+
+void CCarvelaApp::CreateSharedObjects()
+{
+    g_fontArial14 = ArialOfHeight(14);
+    g_fontArial16 = ArialOfHeight(16);
+    g_brDialogBack = wxBrush(DIALOG_BACK_COLOUR, wxBRUSHSTYLE_SOLID);
+}
+
+void CCarvelaApp::ReleaseSharedObjects()
+{
+    // Toolkit objects must not outlive the toolkit, so they go here, not with the globals.
+    g_fontArial14 = wxNullFont;
+    g_fontArial16 = wxNullFont;
+    g_brDialogBack = wxNullBrush;
+}
+
+void CCarvelaApp::OpenSettings()
+{
+    auto* config = new wxConfig(APP_TITLE, PROFILE_KEY);
+    delete wxConfigBase::Set(config);
+    m_recentFiles.clear();
+    for (int i = 1; i <= RECENT_FILE_COUNT; ++i) {
+        wxString path;
+        if (config->Read(wxString::Format("%s/File%d", RECENT_FILE_SECTION, i), &path) && !path.empty())
+            m_recentFiles.Add(path);
+    }
+    m_bSettingsOpen = true;
+}
+
+void CCarvelaApp::CloseSettings()
+{
+    if (!m_bSettingsOpen)
+        return;
+    // Nothing in the program adds to the recent-file list, so there is nothing to write
+    // back, and a profile that never existed is not created.
+    delete wxConfigBase::Set(nullptr);
+    m_bSettingsOpen = false;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The application object: brings the program up and takes it down, and owns the shared
+// fonts and the dialog background brush.
+
+#include <wx/app.h>
+#include <wx/arrstr.h>
+#include <wx/brush.h>
+#include <wx/font.h>
+
+class CMainFrame;
+
+// Created by start-up, released at exit.
+extern wxFont g_fontArial14;
+extern wxFont g_fontArial16;
+extern wxBrush g_brDialogBack;
+
+class CCarvelaApp : public wxApp {
+public:
+    bool OnInit() override;
+    int OnRun() override;
+    int OnExit() override;
+
+    // The whole start-up for the given command line (the arguments after the program's
+    // path, joined by spaces). False only when start-up fails; a registration switch
+    // returns true with no window, and the program then ends with exit code 0.
+    bool InitInstance(const wxString& commandLine);
+    // Releases what start-up made; safe after any start-up, also a cut-short one.
+    int ExitInstance();
+
+    // True when a "-" or "/" in the command line is followed by exactly "RegServer" or
+    // "UnregServer" (any letter case) up to the end of the line.
+    static bool HasRegistrationSwitch(const wxString& commandLine);
+    static wxString JoinArguments(const wxArrayString& arguments);
+
+    CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+
+private:
+    void CreateSharedObjects();
+    void ReleaseSharedObjects();
+    void OpenSettings();
+    void CloseSettings();
+
+    bool m_bEndAtOnce = false;       // a registration switch: end without a window
+    bool m_bSettingsOpen = false;
+    wxArrayString m_recentFiles;     // the profile's recent-file list
+    CMainFrame* m_pMainFrame = nullptr;  // a top-level window: wx owns it
+};

@@ -1,0 +1,19 @@
+#include "app/ChildFrm.h"
+
+#include <wx/sizer.h>
+
+#include "app/CarvelaView.h"
+
+CChildFrame::CChildFrame(wxWindow* parent)
+    : wxWindow(parent, wxID_ANY, wxPoint(0, 0), wxSize(START_WIDTH, START_HEIGHT), wxBORDER_NONE)
+{
+    SetSizer(new wxBoxSizer(wxVERTICAL));
+}
+
+CCarvelaView* CChildFrame::CreateView()
+{
+    m_pView = new CCarvelaView(this);
+    GetSizer()->Add(m_pView, 1, wxEXPAND);
+    Layout();
+    return m_pView;
+}

@@ -1,0 +1,77 @@
+#include "app/MainFrm.h"
+
+#include <wx/region.h>
+
+#include "app/CarvelaView.h"
+#include "app/ChildFrm.h"
+#include "model/SharedDefine.h"
+
+namespace {
+
+// The caption the frame is created with; it only shows in the task bar and switcher.
+const char* const FRAME_TITLE = "KRM910";
+
+// The system menu and the minimise and maximise boxes stay so that the task bar can
+// still minimise, maximise, restore and close the window; the shape needs wxFRAME_SHAPED.
+constexpr long FRAME_STYLE =
+    wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxBORDER_NONE | wxFRAME_SHAPED | wxCLIP_CHILDREN;
+
+}  // namespace
+
+CMainFrame::CMainFrame()
+    : wxFrame(nullptr, wxID_ANY, FRAME_TITLE, wxPoint(0, 0), wxSize(FRAME_WIDTH, FRAME_HEIGHT),
+              FRAME_STYLE)
+{
+    Bind(wxEVT_SIZE, &CMainFrame::OnSize, this);
+    Bind(wxEVT_DISPLAY_CHANGED, &CMainFrame::OnDisplayChange, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    CutWindowRegion();
+    Centre(wxBOTH);
+}
+
+CChildFrame* CMainFrame::CreateChildFrame()
+{
+    m_pChildFrame = new CChildFrame(this);
+    m_pChildFrame->CreateView();
+    return m_pChildFrame;
+}
+
+void CMainFrame::MaximizeChildFrame()
+{
+    if (!m_pChildFrame)
+        return;
+    wxRect visible = GetClientRect();
+    visible.Deflate(REGION_INSET);
+    m_pChildFrame->SetSize(visible);
+}
+
+void CMainFrame::OnSize(wxSizeEvent& /*event*/)
+{
+    if (!IsIconized())
+        SetTitle(wxString::FromUTF8(g_strTitle));
+    CutWindowRegion();
+    MaximizeChildFrame();
+    Refresh();
+}
+
+void CMainFrame::CutWindowRegion()
+{
+    wxRect shape(wxPoint(0, 0), GetSize());
+    shape.Deflate(REGION_INSET);
+    SetShape(wxRegion(shape));
+}
+
+void CMainFrame::OnDisplayChange(wxDisplayChangedEvent& /*event*/)
+{
+    SetSize(0, 0, FRAME_WIDTH, FRAME_HEIGHT);
+    Raise();
+    Show();
+}
+
+void CMainFrame::OnClose(wxCloseEvent& /*event*/)
+{
+    // The communication thread must be gone before the view and the link objects are.
+    if (g_pMainView)
+        g_pMainView->StopCommThread(0);
+    Destroy();
+}

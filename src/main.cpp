@@ -1,0 +1,3 @@
+#include "app/Carvela.h"
+
+wxIMPLEMENT_APP(CCarvelaApp);

@@ -1,0 +1,62 @@
+#include "gui/GuiSupport.h"
+
+#include <chrono>
+
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include "app/Carvela.h"
+
+CCarvelaApp& TheApp()
+{
+    return *static_cast<CCarvelaApp*>(wxTheApp);
+}
+
+void PumpEvents(int milliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    do {
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(5);
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+void DestroyAllWindows()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        window->Destroy();
+    for (int i = 0; i < 100 && !wxTopLevelWindows.empty(); ++i)
+        PumpEvents(10);
+}
+
+wxBitmap GrabScreen(const wxRect& rect)
+{
+    wxBitmap shot(rect.width, rect.height, 24);
+    wxMemoryDC memory(shot);
+    wxScreenDC screen;
+    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    memory.SelectObject(wxNullBitmap);
+    return shot;
+}
+
+void AppStartTest::TearDown()
+{
+    DestroyAllWindows();
+    TheApp().ExitInstance();
+}
+
+bool AppStartTest::Start(const wxString& commandLine)
+{
+    const bool started = TheApp().InitInstance(commandLine);
+    PumpEvents();
+    return started;
+}
+
+CMainFrame* AppStartTest::Frame() const
+{
+    return TheApp().GetMainFrame();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Helpers of the GUI tests: start and end the program inside the test process, and let
+// the toolkit work off what is queued.
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+#include <wx/bitmap.h>
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class CCarvelaApp;
+class CMainFrame;
+
+CCarvelaApp& TheApp();
+
+// So that a failed comparison names the colours.
+inline void PrintTo(const wxColour& colour, std::ostream* out)
+{
+    *out << "RGB(" << int(colour.Red()) << ", " << int(colour.Green()) << ", " << int(colour.Blue()) << ")";
+}
+inline void PrintTo(const wxPoint& point, std::ostream* out)
+{
+    *out << "(" << point.x << ", " << point.y << ")";
+}
+inline void PrintTo(const wxSize& size, std::ostream* out)
+{
+    *out << size.x << " x " << size.y;
+}
+inline void PrintTo(const wxRect& rect, std::ostream* out)
+{
+    *out << "(" << rect.x << ", " << rect.y << ") " << rect.width << " x " << rect.height;
+}
+
+// Handles queued events, paints and deferred window deletions for about this long.
+void PumpEvents(int milliseconds = 100);
+
+// Destroys every top-level window that is left and waits until they are gone.
+void DestroyAllWindows();
+
+// What is on the (virtual) screen inside rect.
+wxBitmap GrabScreen(const wxRect& rect);
+
+// Runs the program's start-up for a command line and, at the end of the test, its
+// shut-down, whatever the test left open.
+class AppStartTest : public testing::Test {
+protected:
+    void TearDown() override;
+    bool Start(const wxString& commandLine);
+    CMainFrame* Frame() const;
+};

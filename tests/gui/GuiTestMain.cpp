@@ -1,0 +1,20 @@
+// The GUI tests run inside the real application object, so that they drive the
+// program's own start-up and shut-down; the toolkit is brought up without its main loop.
+
+#include <gmock/gmock.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include "app/Carvela.h"
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    wxApp::SetInstance(new CCarvelaApp);
+    if (!wxEntryStart(argc, argv))
+        return 1;
+    wxInitAllImageHandlers();
+    const int result = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return result;
+}

@@ -1,0 +1,111 @@
+// The main window as start-up leaves it: one undecorated, centred frame of the form's
+// size whose outer ring is cut away, with the view showing the form's background.
+
+#include <gtest/gtest.h>
+#include <wx/display.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/toplevel.h>
+
+#include "app/Carvela.h"
+#include "app/CarvelaView.h"
+#include "app/ChildFrm.h"
+#include "app/MainFrm.h"
+#include "gui/GuiSupport.h"
+
+namespace {
+
+constexpr int W = CMainFrame::FRAME_WIDTH;
+constexpr int H = CMainFrame::FRAME_HEIGHT;
+const wxColour DIALOG_BACK(227, 228, 238);
+
+wxColour PixelOf(const wxImage& image, wxPoint p)
+{
+    return wxColour(image.GetRed(p.x, p.y), image.GetGreen(p.x, p.y), image.GetBlue(p.x, p.y));
+}
+
+class MainFrameTest : public AppStartTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start("")); }
+};
+
+TEST_F(MainFrameTest, IsOneUndecoratedCentredWindowOfTheFrameSize)
+{
+    ASSERT_EQ(wxTopLevelWindows.size(), 1u);
+    CMainFrame* frame = Frame();
+    EXPECT_EQ(frame->GetSize(), wxSize(1284, 690));
+
+    const wxRect screen = wxDisplay(frame).GetGeometry();
+    const wxPoint centred(screen.x + (screen.width - W) / 2, screen.y + (screen.height - H) / 2);
+    EXPECT_EQ(frame->GetScreenPosition(), centred);
+
+    const long style = frame->GetWindowStyleFlag();
+    for (long absent : {long(wxCAPTION), long(wxRESIZE_BORDER), long(wxSIMPLE_BORDER),
+                        long(wxDOUBLE_BORDER), long(wxSTAY_ON_TOP)})
+        EXPECT_EQ(style & absent, 0) << std::hex << absent;
+    for (long present : {long(wxSYSTEM_MENU), long(wxMINIMIZE_BOX), long(wxMAXIMIZE_BOX)})
+        EXPECT_EQ(style & present, present) << std::hex << present;
+    EXPECT_EQ(frame->GetMenuBar(), nullptr);
+    EXPECT_EQ(frame->GetStatusBar(), nullptr);
+    EXPECT_EQ(frame->GetToolBar(), nullptr);
+#ifdef __WXGTK__
+    EXPECT_EQ(frame->m_gdkDecor, 0) << "the window manager is asked for decorations";
+#endif
+}
+
+TEST_F(MainFrameTest, TheViewFillsTheVisiblePartInsideTheCutRing)
+{
+    CChildFrame* child = Frame()->GetChildFrame();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->GetRect(), wxRect(2, 2, 1280, 686));
+    ASSERT_NE(child->GetView(), nullptr);
+    EXPECT_EQ(child->GetView(), g_pMainView);
+    EXPECT_EQ(child->GetView()->GetRect(), wxRect(0, 0, 1280, 686));
+}
+
+TEST_F(MainFrameTest, ScreenShowsTheFormBackgroundInsideTheCutRing)
+{
+    Frame()->Raise();
+    Frame()->Refresh();
+    Frame()->Update();
+    PumpEvents(300);
+
+    const wxRect onScreen(Frame()->GetScreenPosition(), Frame()->GetSize());
+    const wxBitmap shot = GrabScreen(onScreen);
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_TRUE(shot.SaveFile(SCREENSHOT_DIR "/main-frame.png", wxBITMAP_TYPE_PNG));
+
+    const wxImage image = shot.ConvertToImage();
+    for (wxPoint inside : {wxPoint(2, 2), wxPoint(W / 2, H / 2), wxPoint(W - 3, H - 3)})
+        EXPECT_EQ(PixelOf(image, inside), DIALOG_BACK) << inside.x << "," << inside.y;
+    // The ring is cut out of the window: neither the view nor the frame's own background
+    // shows there, only what lies behind the window.
+    const wxColour frameBack = Frame()->GetBackgroundColour();
+    for (wxPoint ring : {wxPoint(0, 0), wxPoint(1, H / 2), wxPoint(W - 1, H - 1), wxPoint(W / 2, H - 2)}) {
+        EXPECT_NE(PixelOf(image, ring), DIALOG_BACK) << ring.x << "," << ring.y;
+        EXPECT_NE(PixelOf(image, ring), frameBack) << ring.x << "," << ring.y;
+    }
+}
+
+TEST_F(MainFrameTest, ANewSizeRecutsTheVisiblePartAndSetsTheTitle)
+{
+    Frame()->SetTitle("anything");
+    Frame()->SetSize(1600, 900);
+    PumpEvents();
+    EXPECT_EQ(Frame()->GetChildFrame()->GetRect(), wxRect(2, 2, 1596, 896));
+    EXPECT_EQ(Frame()->GetTitle(), "KRM-910");
+}
+
+TEST_F(MainFrameTest, ADisplayChangeMovesTheWindowToTheTopLeftAtItsSize)
+{
+    Frame()->SetSize(100, 50, 800, 600);
+    PumpEvents();
+    wxDisplayChangedEvent changed;
+    Frame()->GetEventHandler()->ProcessEvent(changed);
+    PumpEvents();
+    EXPECT_EQ(Frame()->GetScreenPosition(), wxPoint(0, 0));
+    EXPECT_EQ(Frame()->GetSize(), wxSize(W, H));
+    EXPECT_TRUE(Frame()->IsShown());
+}
+
+}  // namespace
