@@ -2,24 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "model/HexBytes.h"
+
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Hex(const std::string& text)
-{
-    Bytes out;
-    std::istringstream in(text);
-    std::string word;
-    while (in >> word)
-        out.push_back(std::uint8_t(std::stoul(word, nullptr, 16)));
-    return out;
-}
 
 Bytes FrameOf(const std::unique_ptr<CSendData>& item)
 {

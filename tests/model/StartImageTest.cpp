@@ -2,29 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "model/HexBytes.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Hex(const std::string& text)
-{
-    Bytes out;
-    std::istringstream in(text);
-    std::string word;
-    while (in >> word) {
-        if (word[0] == '#') {
-            std::getline(in, word);
-            continue;
-        }
-        out.push_back(std::uint8_t(std::stoul(word, nullptr, 16)));
-    }
-    return out;
-}
 
 Bytes HexFile(const std::string& name)
 {
