@@ -22,6 +22,10 @@ enum FilterType : int {
 // Number of points of the frequency grid on which every response is drawn.
 constexpr int kCurvePointCount = 241;
 
+// Plot columns of the grid frequencies for one plot width; the same for every node of a plot.
+using GridColumns = std::array<int, kCurvePointCount>;
+GridColumns MakeGridColumns(int width);
+
 // One node of a channel equaliser: a peaking band, a shelf, or a high-pass / low-pass crossover.
 // Frequencies are in Hz, gain in dB and bandwidth in octaves; device codes appear only when the
 // equaliser packs a band. The node keeps its response on the frequency grid and its geometry
@@ -117,6 +121,8 @@ public:
 
     // --- graph geometry and dragging ---
     void SetGraphRect(const CRect& plot);
+    // The same with the plot's grid columns computed once for all nodes.
+    void SetGraphRect(const CRect& plot, const GridColumns& columns);
     void PlaceBandMarker();
     void PlaceCrossoverMarker();
     void PlaceHandles();

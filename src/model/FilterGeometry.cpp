@@ -26,7 +26,16 @@ CRect ToClient(int left, int top, int right, int bottom)
 
 }  // namespace
 
-void CFilter::SetGraphRect(const CRect& plot)
+GridColumns MakeGridColumns(int width)
+{
+    GridColumns columns;
+    for (int i = 0; i < kCurvePointCount; ++i) columns[i] = FreqToX(g_FreqTable[i], width);
+    return columns;
+}
+
+void CFilter::SetGraphRect(const CRect& plot) { SetGraphRect(plot, MakeGridColumns(plot.Width())); }
+
+void CFilter::SetGraphRect(const CRect& plot, const GridColumns& columns)
 {
     m_nGraphHeight = plot.Height();
     m_nGraphWidth = plot.Width();
@@ -34,8 +43,7 @@ void CFilter::SetGraphRect(const CRect& plot)
     const int zeroY = GainToY(0.0, m_nGraphHeight) + kPlotTop;
     m_CurvePoints.front() = {kPlotLeft, zeroY};
     m_CurvePoints.back() = {m_nGraphWidth + kPlotLeft, zeroY};
-    for (int i = 0; i < kCurvePointCount; ++i)
-        m_CurvePoints[i + 1].x = FreqToX(g_FreqTable[i], m_nGraphWidth) + kPlotLeft;
+    for (int i = 0; i < kCurvePointCount; ++i) m_CurvePoints[i + 1].x = columns[i] + kPlotLeft;
     Recalc();
 }
 

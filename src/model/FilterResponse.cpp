@@ -43,7 +43,11 @@ const GridTrig& Trig()
     return trig;
 }
 
-void AddSection(std::array<double, kCurvePointCount>& response, Section q)
+// The cascade's power gain |H|^2 at each grid point, the product over its sections; the
+// response in dB is taken once at the end (the sum of the sections' dB values).
+using PowerGain = std::array<double, kCurvePointCount>;
+
+void MultiplySection(PowerGain& power, Section q)
 {
     const double b0 = q.b0 / q.a0, b1 = q.b1 / q.a0, b2 = q.b2 / q.a0;
     const double a1 = q.a1 / q.a0, a2 = q.a2 / q.a0;
@@ -52,9 +56,20 @@ void AddSection(std::array<double, kCurvePointCount>& response, Section q)
         const double c = trig.c[i], s = trig.s[i];
         const double numRe = b0 * c + b1 + b2 * c, numIm = b0 * s - b2 * s;
         const double denRe = c + a1 + a2 * c, denIm = s - a2 * s;
-        response[i] += 20.0 * std::log10(std::sqrt((numRe * numRe + numIm * numIm) /
-                                                   (denRe * denRe + denIm * denIm)));
+        power[i] *= (numRe * numRe + numIm * numIm) / (denRe * denRe + denIm * denIm);
     }
+}
+
+PowerGain Unity()
+{
+    PowerGain power;
+    power.fill(1.0);
+    return power;
+}
+
+void ToDecibels(const PowerGain& power, std::array<double, kCurvePointCount>& response)
+{
+    for (int i = 0; i < kCurvePointCount; ++i) response[i] = 10.0 * std::log10(power[i]);
 }
 
 // ---- crossover tables ------------------------------------------------------------------------
@@ -130,7 +145,7 @@ const Damping& DampingRow(int family, int s)
 }
 
 // The sections of a crossover built from damping values (all but the Bessel low-pass).
-void AddDampedSections(std::array<double, kCurvePointCount>& response, const Damping& d, int s,
+void AddDampedSections(PowerGain& power, const Damping& d, int s,
                        double w0, bool highPass)
 {
     const double c = std::cos(w0), sn = std::sin(w0), t = std::tan(w0 / 2.0);
@@ -147,17 +162,17 @@ void AddDampedSections(std::array<double, kCurvePointCount>& response, const Dam
             q = Section{b0, highPass ? -2.0 * b0 : 2.0 * b0, b0, 1.0 + x, -2.0 * c, 1.0 - x};
         }
         if (q.a0 == 0.0) q.a0 = kZeroDenominator;
-        AddSection(response, q);
+        MultiplySection(power, q);
     }
 }
 
-void AddBesselLowPassSections(std::array<double, kCurvePointCount>& response, const BesselRow& row,
+void AddBesselLowPassSections(PowerGain& power, const BesselRow& row,
                               double w0)
 {
     const double t = std::tan(w0 / 2.0), t2 = t * t;
     for (const BesselPair& p : row) {
         if (p.B == 0.0) continue;
-        AddSection(response, Section{t2, 2.0 * t2, t2, p.B * t + t2 + p.C, 2.0 * t2 - 2.0 * p.C,
+        MultiplySection(power, Section{t2, 2.0 * t2, t2, p.B * t + t2 + p.C, 2.0 * t2 - 2.0 * p.C,
                                      t2 - p.B * t + p.C});
     }
 }
@@ -171,16 +186,32 @@ bool HasCrossoverTable(int family, int s)
     return family >= 0 && family < FAMILY_COUNT && s >= 0 && s < kSlopeCount;
 }
 
-void AddCrossover(std::array<double, kCurvePointCount>& response, int freq, int family, int s,
+void AddCrossover(PowerGain& power, int freq, int family, int s,
                   bool highPass)
 {
     double f = freq;
     if (family == BESSEL) f /= highPass ? kBesselHighPassDivisor[s] : kBesselLowPassDivisor[s];
     const double w0 = f * kDesignAngle;
     if (family == BESSEL && !highPass)
-        AddBesselLowPassSections(response, kBesselLowPass[s], w0);
+        AddBesselLowPassSections(power, kBesselLowPass[s], w0);
     else
-        AddDampedSections(response, DampingRow(family, s), s, w0, highPass);
+        AddDampedSections(power, DampingRow(family, s), s, w0, highPass);
+}
+
+void SetSingleSection(std::array<double, kCurvePointCount>& response, Section q)
+{
+    PowerGain power = Unity();
+    MultiplySection(power, q);
+    ToDecibels(power, response);
+}
+
+void SetCrossover(std::array<double, kCurvePointCount>& response, int freq, int family, int slope,
+                  int slopeList, bool highPass)
+{
+    PowerGain power = Unity();
+    const int s = EffectiveSlope(slope, slopeList);
+    if (HasCrossoverTable(family, s)) AddCrossover(power, freq, family, s, highPass);
+    ToDecibels(power, response);
 }
 
 }  // namespace
@@ -217,7 +248,6 @@ void CFilter::UpdateCurveY()
 
 void CFilter::CalcPeaking()
 {
-    SetFlat();
     const double f0 = g_FreqTable[FreqToIndex(m_nFreq)];  // centre moved to the nearest grid point
     const double A = std::pow(10.0, m_dGain / 40.0);
     const double w0 = f0 * kDesignAngle;
@@ -225,8 +255,8 @@ void CFilter::CalcPeaking()
     // the centre, where the bandwidth handles are drawn.
     const double alpha = std::sin(w0) * std::sinh(kLn2 * m_dBandwidth * w0 / std::sin(w0));
     const double cw = std::cos(w0);
-    AddSection(m_Response, Section{1.0 + alpha * A, -2.0 * cw, 1.0 - alpha * A, 1.0 + alpha / A,
-                                   -2.0 * cw, 1.0 - alpha / A});
+    SetSingleSection(m_Response, Section{1.0 + alpha * A, -2.0 * cw, 1.0 - alpha * A, 1.0 + alpha / A,
+                                         -2.0 * cw, 1.0 - alpha / A});
 }
 
 void CFilter::CalcShelf()
@@ -255,19 +285,9 @@ void CFilter::CalcShelf()
                           : Section{A * ((A + 1) + (A - 1) * c + beta), -2 * A * ((A - 1) + (A + 1) * c),
                                     A * ((A + 1) + (A - 1) * c - beta), (A + 1) - (A - 1) * c + beta,
                                     2 * ((A - 1) - (A + 1) * c), (A + 1) - (A - 1) * c - beta};
-    AddSection(m_Response, q);
+    SetSingleSection(m_Response, q);
 }
 
-void CFilter::CalcHighPass()
-{
-    SetFlat();
-    const int s = EffectiveSlope(m_nSlope, m_nSlopeList);
-    if (HasCrossoverTable(m_nFamily, s)) AddCrossover(m_Response, m_nFreq, m_nFamily, s, true);
-}
+void CFilter::CalcHighPass() { SetCrossover(m_Response, m_nFreq, m_nFamily, m_nSlope, m_nSlopeList, true); }
 
-void CFilter::CalcLowPass()
-{
-    SetFlat();
-    const int s = EffectiveSlope(m_nSlope, m_nSlopeList);
-    if (HasCrossoverTable(m_nFamily, s)) AddCrossover(m_Response, m_nFreq, m_nFamily, s, false);
-}
+void CFilter::CalcLowPass() { SetCrossover(m_Response, m_nFreq, m_nFamily, m_nSlope, m_nSlopeList, false); }

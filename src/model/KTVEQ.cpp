@@ -139,9 +139,9 @@ void CKTVEQ::SetCurveRect(const CRect& plot)
 {
     m_nGraphHeight = plot.Height();
     m_nGraphWidth = plot.Width();
-    for (int i = 0; i < kCurvePointCount; ++i)
-        m_CurvePoints[i] = {FreqToX(g_FreqTable[i], m_nGraphWidth) + kPlotLeft, m_nGraphHeight / 2};
-    for (auto& node : m_Nodes) node->SetGraphRect(plot);
+    const GridColumns columns = MakeGridColumns(m_nGraphWidth);
+    for (int i = 0; i < kCurvePointCount; ++i) m_CurvePoints[i] = {columns[i] + kPlotLeft, m_nGraphHeight / 2};
+    for (auto& node : m_Nodes) node->SetGraphRect(plot, columns);
 }
 
 // The sum is not limited: beyond +-20 dB it maps above or below the plot.
