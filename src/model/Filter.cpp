@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/Archive.h"
 #include "model/DataDefine.h"
 #include "model/LinkedSlider.h"
 #include "model/SharedDefine.h"
@@ -415,4 +416,16 @@ std::size_t CFilter::Load(const std::uint8_t* data, std::size_t size)
     PlaceMarker();
     Recalc();
     return kArchiveSize;
+}
+
+int CFilter::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        std::vector<std::uint8_t> archive;
+        Store(archive);
+        return ar.Write(archive);
+    }
+    std::array<std::uint8_t, kArchiveSize> data;
+    if (!ar.Read(data)) return 0;
+    return Load(data.data(), data.size()) != 0;
 }

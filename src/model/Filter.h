@@ -8,6 +8,7 @@
 #include "model/Point.h"
 #include "model/Rect.h"
 
+class CArchive;
 class ILinkedSlider;
 
 // Node types of an equaliser.
@@ -114,6 +115,8 @@ public:
     // Reads one node from the front of data; returns the bytes used, 0 when data is too short
     // (the node is then unchanged).
     std::size_t Load(const std::uint8_t* data, std::size_t size);
+    // Stores or loads the archived form by the archive's direction; 0 when the archive fails.
+    int Serialize(CArchive& ar);
 
     // --- response (dB on the frequency grid) ---
     void Recalc();

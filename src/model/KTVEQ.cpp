@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/Archive.h"
+
 namespace {
 
 constexpr int kPlotLeft = 35;
@@ -254,4 +256,11 @@ std::size_t CKTVEQ::Load(const std::uint8_t* data, std::size_t size)
     for (std::size_t i = 0; i < m_Nodes.size(); ++i)
         m_Nodes[i]->Load(data + i * CFilter::kArchiveSize, CFilter::kArchiveSize);
     return needed;
+}
+
+int CKTVEQ::Serialize(CArchive& ar)
+{
+    for (auto& node : m_Nodes)
+        if (!node->Serialize(ar)) return 0;
+    return 1;
 }

@@ -75,6 +75,8 @@ public:
     // Fills the nodes already built; returns the bytes used, 0 (nothing changed) when data
     // is too short.
     std::size_t Load(const std::uint8_t* data, std::size_t size);
+    // Every node's Serialize in element order; 0 as soon as the archive fails.
+    int Serialize(CArchive& ar);
 
 private:
     CFilter& Append();

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "model/Archive.h"
 #include "model/KTVEQ.h"
+#include "model/PresetFileTestSupport.h"
 #include "model/EqTestSupport.h"
 
 namespace {
@@ -378,6 +380,36 @@ TEST(KTVEQTest, ArchiveFillsAnEqualiserBuiltTheSameWay)
     EXPECT_EQ(loaded.Load(archive.data(), archive.size()), archive.size());
     EXPECT_EQ(loaded.GetAt(2)->GetGainPos(), 123);
     EXPECT_EQ(loaded.GetLpf()->GetFreq(), 9000);
+}
+
+TEST(KTVEQTest, SerializeThroughAFileArchive)
+{
+    ScopedEqGlobals offline(0);
+    presetfiletest::ScratchFolder folder;
+    const std::string path = folder.File("eq.bin");
+    CKTVEQ source, loaded;
+    source.BuildEffectBands(2, 8, 20000);
+    loaded.BuildEffectBands(2, 8, 20000);
+    source.GetAt(1)->SetGainPos(333);
+    source.GetHpf()->SetFreq(250, 1);
+
+    CArchive out;
+    ASSERT_EQ(out.Open(path, CArchive::store), 1);
+    ASSERT_EQ(source.Serialize(out), 1);
+    ASSERT_EQ(out.Close(), 1);
+    EXPECT_EQ(presetfiletest::ReadWholeFile(path).size(), 5 * CFilter::kArchiveSize);
+
+    CArchive in;
+    ASSERT_EQ(in.Open(path, CArchive::load), 1);
+    EXPECT_EQ(loaded.Serialize(in), 1);
+    EXPECT_EQ(loaded.GetAt(1)->GetGainPos(), 333);
+    EXPECT_EQ(loaded.GetHpf()->GetFreq(), 250);
+
+    // A file that ends early fails the load.
+    presetfiletest::WriteWholeFile(path, presetfiletest::Bytes(3 * CFilter::kArchiveSize, 0));
+    CArchive shortFile;
+    ASSERT_EQ(shortFile.Open(path, CArchive::load), 1);
+    EXPECT_EQ(loaded.Serialize(shortFile), 0);
 }
 
 }  // namespace
