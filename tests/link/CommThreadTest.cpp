@@ -1,0 +1,200 @@
+// The communication thread against the simulated processor, in virtual time.
+
+#include <gtest/gtest.h>
+
+#include "link/DeviceMessages.h"
+#include "link/LinkTestRig.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using sim::SimFault;
+using sim::SimRule;
+
+class CommThreadTest : public ::testing::Test {
+protected:
+    LinkRig rig;
+};
+
+TEST_F(CommThreadTest, IdleLinkPollsTheStatusEvery90ms)
+{
+    const auto start = rig.clock.Now();
+    rig.comm.StartCommThread();
+    rig.clock.RunFor(2s);
+    const auto log = rig.processor.Log();
+    ASSERT_GE(log.size(), 20u);
+    EXPECT_EQ(log[0].time - start, 10ms) << "the first step only queues the poll";
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(log[i].valid);
+        EXPECT_TRUE(IsStatusRequest(log[i].request));
+        if (i > 0) {
+            EXPECT_EQ(log[i].time - log[i - 1].time, 90ms);
+        }
+    }
+    EXPECT_TRUE(rig.posts.Posts().empty());
+}
+
+TEST_F(CommThreadTest, SilentProcessorLosesTheLinkOnceAfterThreeSeconds)
+{
+    rig.processor.AddRule({SimFault::Silence, {}, -1, 0});
+    rig.comm.StartCommThread();
+    rig.clock.RunFor(5s);
+    const auto log = rig.processor.Log();
+    ASSERT_EQ(log.size(), 1u) << "the HID path never re-sends on its own";
+    const auto lost = rig.posts.Of(WM_LINK_LOST);
+    ASSERT_EQ(lost.size(), 1u);
+    const auto after = lost[0].time - log[0].time;
+    EXPECT_GT(after, 3s);
+    EXPECT_LE(after, 3100ms);
+    EXPECT_EQ(lost[0].wParam, 0u);
+    EXPECT_EQ(lost[0].lParam, 0);
+}
+
+TEST_F(CommThreadTest, SendAgainSendsTheHeadAgainFromItsFirstByte)
+{
+    rig.processor.AddRule({SimFault::Resend, {sim::kWrite, TYPE_OUTPUT, -1}, 1, 0});
+    rig.command.AddCommand(BuildItemFrame(TYPE_OUTPUT, 2, 5));
+    rig.comm.StartCommThread();
+    rig.clock.RunFor(400ms);
+    const auto log = rig.processor.Log();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[0].request.command, sim::kWrite);
+    EXPECT_EQ(log[0].request.index, 5);
+    EXPECT_EQ(log[1].report, log[0].report);
+    EXPECT_TRUE(IsStatusRequest(log[2].request)) << "the acknowledged head is gone";
+    EXPECT_EQ(log[1].time - log[0].time, 80ms) << "no queueing step between the two";
+    EXPECT_TRUE(rig.posts.Of(WM_LINK_LOST).empty());
+}
+
+TEST_F(CommThreadTest, ReplyInTheThirdReportEndsTheReadAfterThreePolls)
+{
+    rig.processor.SetReplyPolls(2);
+    rig.comm.StartCommThread();
+    rig.clock.RunFor(500ms);
+    const auto log = rig.processor.Log();
+    ASSERT_GE(log.size(), 2u);
+    // 20 ms write pause, three 50 ms polls, 10 ms pause, the queueing step, 10 ms pause.
+    EXPECT_EQ(log[1].time - log[0].time, 20ms + 3 * 50ms + 10ms + 10ms);
+}
+
+TEST_F(CommThreadTest, EmptyDataReplyStopsTrafficWithoutSpinning)
+{
+    rig.processor.AddRule({SimFault::EmptyData, {sim::kRead, TYPE_SYSTEM, SYS_STATUS}, -1, 0});
+    rig.comm.StartCommThread();
+    rig.clock.RunFor(1s);
+    ASSERT_EQ(rig.posts.Of(WM_DEVICE_NO_DATA).size(), 1u);
+    const std::size_t polls = rig.processor.PollCount();
+    const std::size_t waits = rig.clock.WorkerWaits();
+    rig.clock.RunFor(30s);
+    EXPECT_EQ(rig.processor.RequestCount(), 1u);
+    EXPECT_EQ(rig.processor.PollCount(), polls);
+    // Only the 3 s event waits remain.
+    EXPECT_LE(rig.clock.WorkerWaits() - waits, 11u);
+    EXPECT_EQ(rig.posts.Of(WM_DEVICE_NO_DATA).size(), 1u);
+    EXPECT_TRUE(rig.posts.Of(WM_LINK_LOST).empty());
+    EXPECT_EQ(rig.command.GetCount(), 1) << "the unanswered head stays";
+
+    // A new connect (which empties the queue) and start clear the pause: traffic resumes.
+    rig.processor.ClearRules();
+    rig.comm.StopCommThread(1);
+    rig.command.RemoveAll();
+    rig.comm.StartCommThread();
+    rig.clock.RunFor(1s);
+    EXPECT_GT(rig.processor.RequestCount(), 5u);
+}
+
+TEST_F(CommThreadTest, StopDuringATransactionReturnsOnlyAfterItEnds)
+{
+    rig.processor.SetReplyPolls(10);
+    rig.comm.StartCommThread();
+    ASSERT_TRUE(rig.clock.RunUntil([&] { return rig.processor.RequestCount() == 1; }, 1s));
+    const auto sent = rig.processor.Log()[0].time;
+    EXPECT_EQ(rig.comm.StopCommThread(1), 1);
+    // The reply came in the eleventh poll: the transaction ran to its end.
+    EXPECT_GE(rig.clock.Now() - sent, 20ms + 11 * 50ms);
+    EXPECT_EQ(rig.command.GetCount(), 0);
+    EXPECT_EQ(rig.processor.RequestCount(), 1u);
+    EXPECT_FALSE(rig.comm.HasWorker());
+    EXPECT_EQ(rig.comm.IsCommAlive(), 0);
+    EXPECT_EQ(g_bHidOpen.load(), 0);
+    EXPECT_EQ(rig.comm.IsDeviceOpen(), 0);
+    EXPECT_TRUE(rig.posts.Of(WM_LINK_LOST).empty());
+}
+
+TEST_F(CommThreadTest, ClosingTheLinkEndsAPollingReadWithoutLinkLost)
+{
+    rig.processor.AddRule({SimFault::Silence, {}, -1, 0});
+    rig.comm.StartCommThread();
+    rig.clock.RunFor(1s);
+    g_bHidOpen = 0;  // as the removal notice does before it stops the worker
+    const auto before = rig.clock.Now();
+    rig.comm.StopCommThread(1);
+    EXPECT_LE(rig.clock.Now() - before, 100ms);
+    rig.clock.RunFor(5s);
+    EXPECT_TRUE(rig.posts.Of(WM_LINK_LOST).empty());
+}
+
+TEST_F(CommThreadTest, FaultyRepliesAreSurvivedOrTimedOut)
+{
+    struct Case {
+        const char* name;
+        SimFault fault;
+        bool accepted;  // else the dropped reply leaves its head waiting until the time-out
+    } cases[] = {
+        {"split over two reports", SimFault::Split, true},
+        {"junk before the start", SimFault::JunkPrefix, true},
+        {"length beyond the buffer, then the answer", SimFault::LongLength, true},
+        {"bad checksum", SimFault::BadChecksum, false},
+        {"bad end byte", SimFault::BadEndByte, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LinkRig local;
+        local.processor.AddRule({c.fault, {sim::kRead, TYPE_SYSTEM, SYS_STATUS}, 1, 0});
+        local.comm.StartCommThread();
+        local.clock.RunFor(4s);
+        EXPECT_EQ(local.posts.Of(WM_LINK_LOST).size(), c.accepted ? 0u : 1u);
+        if (c.accepted) {
+            EXPECT_GT(local.processor.RequestCount(), 3u);
+        } else {
+            EXPECT_EQ(local.processor.RequestCount(), 1u) << "nothing is re-sent on its own";
+        }
+        local.comm.StopCommThread(1);
+    }
+}
+
+TEST_F(CommThreadTest, IdentificationOfAClosedLinkIsNotCurrent)
+{
+    rig.command.AddCommand(BuildSystemReadFrame(SYS_DEVICE_ID, 0, g_nDeviceId));
+    rig.comm.StartCommThread();
+    ASSERT_TRUE(rig.clock.RunUntil([&] { return !rig.posts.Of(WM_DEVICE_ID_READ).empty(); }, 1s));
+    const LPARAM_T generation = rig.posts.Of(WM_DEVICE_ID_READ)[0].lParam;
+    EXPECT_TRUE(rig.command.IsCurrentLink(generation));
+    EXPECT_EQ(std::string(g_DeviceIdText.data(), 15), "KRM-810-31EQ-V3");
+
+    rig.comm.StopCommThread(1);
+    EXPECT_FALSE(rig.command.IsCurrentLink(generation));
+    rig.comm.StartCommThread();
+    EXPECT_FALSE(rig.command.IsCurrentLink(generation)) << "nor on the next link";
+}
+
+TEST_F(CommThreadTest, PendingItemsGoOutBeforeThePollAndQueueingWaitsForTheTransaction)
+{
+    rig.comm.StartCommThread();
+    rig.clock.RunFor(200ms);
+    rig.clock.Unfreeze();
+    {
+        // Queueing from the user-interface thread waits for the transaction under way.
+        CommLock lock(g_csComm);
+        rig.command.AddCommand(BuildSystemFrame(SYS_MASTER, 0));
+    }
+    rig.clock.RunFor(1s);
+    bool sawMaster = false;
+    for (const auto& entry : rig.processor.Log())
+        sawMaster = sawMaster || (entry.request.command == sim::kWrite && entry.request.channel == SYS_MASTER);
+    EXPECT_TRUE(sawMaster);
+    EXPECT_TRUE(rig.posts.Of(WM_LINK_LOST).empty());
+}
+
+} // namespace
