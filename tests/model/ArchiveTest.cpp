@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
 #include "model/PresetFileTestSupport.h"
 
@@ -24,30 +22,6 @@ int SaveBytes(const std::string& path, const Bytes& bytes)
     const int written = ar.Write(bytes);
     return ar.Close() && written;
 }
-
-// Lowers the largest file size this process may write, so that writes past it fail the way
-// a full disk makes them fail; restores the limit on leaving.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-    bool Active() const { return m_active; }
-
-private:
-    rlimit m_saved{};
-    bool m_active = false;
-};
 
 TEST(Archive, SaveReplacesTheTargetOnlyWhenComplete)
 {
