@@ -1,5 +1,7 @@
 #include "sim/SimFrame.h"
 
+#include <iterator>
+
 namespace sim {
 
 namespace {
@@ -21,11 +23,14 @@ std::uint8_t Xor(const std::uint8_t* from, const std::uint8_t* to)
 std::vector<std::uint8_t> EncodeFrame(const SimFrame& frame)
 {
     const std::size_t n = frame.payload.size();
-    std::vector<std::uint8_t> bytes(kStart, kStart + 4);
-    bytes.insert(bytes.end(), {frame.command, frame.address, frame.slot, frame.type,
-                               frame.channel, frame.index, frame.linked, 0,
-                               static_cast<std::uint8_t>(n & 0xFF),
-                               static_cast<std::uint8_t>(n >> 8)});
+    const std::uint8_t header[] = {frame.command, frame.address, frame.slot, frame.type,
+                                   frame.channel, frame.index, frame.linked, 0,
+                                   static_cast<std::uint8_t>(n & 0xFF),
+                                   static_cast<std::uint8_t>(n >> 8)};
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(4 + sizeof header + n + 2);
+    bytes.insert(bytes.end(), kStart, kStart + 4);
+    bytes.insert(bytes.end(), std::begin(header), std::end(header));
     bytes.insert(bytes.end(), frame.payload.begin(), frame.payload.end());
     bytes.push_back(Xor(bytes.data() + 4, bytes.data() + bytes.size()));
     bytes.push_back(kEnd);
