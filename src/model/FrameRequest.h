@@ -1,0 +1,33 @@
+// What a record's group writer or the model's poll asks the link to send. The model writes
+// the group into the live image g_CurImage and names the frame; the link's frame builders
+// turn the request into the frame, copying the bytes from the live image:
+//   ITEM    BuildItemFrame(type, channel, item)
+//   SYSTEM  BuildSystemFrame(code, slot)
+//   STATUS  BuildItemFrame(TYPE_STATUS_REQUEST, 0, 0)
+// This keeps the model free of the link: the model depends on nothing above it.
+#pragma once
+
+#include "model/DataDefine.h"
+
+struct FrameRequest {
+    enum Kind { STATUS, ITEM, SYSTEM };
+
+    Kind kind = STATUS;
+    int type = TYPE_STATUS_REQUEST;  // ITEM: data type of the block
+    int channel = 0;                 // ITEM: channel byte
+    int item = 0;                    // ITEM: item index within the block
+    int code = 0;                    // SYSTEM: system code
+    int slot = 0;                    // SYSTEM: preset slot
+
+    static FrameRequest Status() { return {}; }
+    static FrameRequest Item(int type, int channel, int item)
+    {
+        return {ITEM, type, channel, item, 0, 0};
+    }
+    static FrameRequest System(int code, int slot)
+    {
+        return {SYSTEM, TYPE_SYSTEM, 0, 0, code, slot};
+    }
+
+    friend bool operator==(const FrameRequest&, const FrameRequest&) = default;
+};

@@ -1,0 +1,3 @@
+#include "model/ModelLock.h"
+
+std::recursive_mutex g_csModel;
