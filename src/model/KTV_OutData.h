@@ -97,7 +97,8 @@ public:
     // ---- equaliser edits ----
     // Applies edit to node `node` under the model mutex; with bLinked also to the same node
     // of every other output of this output's link group. The edit calls the CFilter
-    // setters, which mark the nodes themselves.
+    // setters, which mark the nodes themselves; it runs with the model mutex held, so it
+    // must not take g_csComm or wait for the communication thread.
     using NodeEdit = std::function<void(CFilter&)>;
     void EditNode(int node, const NodeEdit& edit, int bLinked);
     // Band `band`'s frequency (marked), Q index and gain position onto the same band of every
