@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "model/Archive.h"
+#include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
 
@@ -48,6 +49,16 @@ int RunRoutine(const std::string& path, CArchive::Mode mode, const FileRoutine& 
     if (!ok)
         ShowNotice(PresetFileMessageText(message));
     return ok;
+}
+
+// An all-presets file brings the position byte as it was saved; a value above 3 names no
+// row of the table and is taken as 3, as everywhere else in the program.
+void LimitListeningPosition()
+{
+    CommLock lock(g_csComm);
+    auto& position = g_SeatTable[SEAT_CURRENT_POSITION];
+    if (position >= SEAT_POSITION_COUNT)
+        position = SEAT_POSITION_COUNT - 1;
 }
 
 }  // namespace
@@ -98,4 +109,44 @@ void ChooseAllPresetsFile(const std::string& chosenPath, const char* ext)
 {
     g_strSaveAllPath = WithFileExtension(chosenPath, ext);
     g_strSaveAllTitle = FileTitleOf(chosenPath);
+}
+
+int LoadPresetFromFile(CCarvelaDoc& doc, const std::string& path)
+{
+    return RunLoadRoutine(path, [&doc](CArchive& ar) { return doc.SerializePreset(ar); },
+                          PresetFileMessage::loadPreset);
+}
+
+int SavePresetToFile(CCarvelaDoc& doc, const std::string& chosenPath)
+{
+    return RunSaveRoutine(WithFileExtension(chosenPath, EXT_PRESET),
+                          [&doc](CArchive& ar) { return doc.SerializePreset(ar); },
+                          PresetFileMessage::savePreset);
+}
+
+int LoadAllPresetsFromFile(CCarvelaDoc& doc, const std::string& path)
+{
+    if (!RunLoadRoutine(path, [&doc](CArchive& ar) { return doc.SerializeAllPresets(ar); },
+                        PresetFileMessage::loadAllPresets))
+        return 0;
+    LimitListeningPosition();
+    return 1;
+}
+
+int SaveAllPresetsToFile(CCarvelaDoc& doc)
+{
+    return RunSaveRoutine(g_strSaveAllPath, [&doc](CArchive& ar) { return doc.SerializeAllPresets(ar); },
+                          PresetFileMessage::saveAllPresets);
+}
+
+int LoadModeFromFile(CCarvelaDoc& doc, const std::string& path)
+{
+    return RunLoadRoutine(path, [&doc](CArchive& ar) { return doc.SerializeMode(ar); },
+                          PresetFileMessage::loadMode);
+}
+
+int SaveModeToFile(CCarvelaDoc& doc, const std::string& chosenPath)
+{
+    return RunSaveRoutine(WithFileExtension(chosenPath, EXT_MODE),
+                          [&doc](CArchive& ar) { return doc.SerializeMode(ar); }, PresetFileMessage::saveMode);
 }
