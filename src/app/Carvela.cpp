@@ -10,6 +10,7 @@
 #include "app/ChildFrm.h"
 #include "app/MainFrm.h"
 #include "app/CarvelaView.h"
+#include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
 
 wxFont g_fontArial14;
@@ -51,6 +52,9 @@ void ShowModelNotice(const std::string& text)
 }
 
 }  // namespace
+
+CCarvelaApp::CCarvelaApp() = default;
+CCarvelaApp::~CCarvelaApp() = default;
 
 bool CCarvelaApp::HasRegistrationSwitch(const wxString& commandLine)
 {
@@ -114,9 +118,9 @@ bool CCarvelaApp::InitInstance(const wxString& commandLine)
 
     m_pMainFrame = new CMainFrame();
     SetTopWindow(m_pMainFrame);
-    // TODO(document): the one document, owning the parameter model, is created here and
-    // handed to the view once the model's record classes exist.
-    m_pMainFrame->CreateChildFrame()->GetView()->OnInitialUpdate();
+    CCarvelaView* view = m_pMainFrame->CreateChildFrame()->GetView();
+    view->SetDocument(OpenNewDocument());
+    view->OnInitialUpdate();
     m_pMainFrame->Show();
     m_pMainFrame->MaximizeChildFrame();
     return true;
@@ -128,7 +132,15 @@ int CCarvelaApp::ExitInstance()
     ReleaseSharedObjects();
     CloseSettings();
     m_pMainFrame = nullptr;
+    m_pDocument.reset();
     return 0;
+}
+
+CCarvelaDoc* CCarvelaApp::OpenNewDocument()
+{
+    m_pDocument = std::make_unique<CCarvelaDoc>();
+    m_pDocument->OnNewDocument();
+    return m_pDocument.get();
 }
 
 void CCarvelaApp::CreateSharedObjects()

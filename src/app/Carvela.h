@@ -2,11 +2,14 @@
 // The application object: brings the program up and takes it down, and owns the shared
 // fonts and the dialog background brush.
 
+#include <memory>
+
 #include <wx/app.h>
 #include <wx/arrstr.h>
 #include <wx/brush.h>
 #include <wx/font.h>
 
+class CCarvelaDoc;
 class CMainFrame;
 
 // Created by start-up, released at exit.
@@ -16,6 +19,9 @@ extern wxBrush g_brDialogBack;
 
 class CCarvelaApp : public wxApp {
 public:
+    CCarvelaApp();
+    ~CCarvelaApp() override;
+
     bool OnInit() override;
     int OnRun() override;
     int OnExit() override;
@@ -33,6 +39,7 @@ public:
     static wxString JoinArguments(const wxArrayString& arguments);
 
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    CCarvelaDoc* GetDocument() const { return m_pDocument.get(); }
 
 private:
     void CreateSharedObjects();
@@ -40,8 +47,12 @@ private:
     void OpenSettings();
     void CloseSettings();
 
+    CCarvelaDoc* OpenNewDocument();
+
     bool m_bEndAtOnce = false;       // a registration switch: end without a window
     bool m_bSettingsOpen = false;
     wxArrayString m_recentFiles;     // the profile's recent-file list
     CMainFrame* m_pMainFrame = nullptr;  // a top-level window: wx owns it
+    // The one document; it outlives the view, which is destroyed with the main frame.
+    std::unique_ptr<CCarvelaDoc> m_pDocument;
 };

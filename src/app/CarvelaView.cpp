@@ -3,6 +3,7 @@
 #include <wx/toplevel.h>
 
 #include "app/Carvela.h"
+#include "model/CarvelaDoc.h"
 
 CCarvelaView* g_pMainView = nullptr;
 
@@ -28,6 +29,7 @@ void CCarvelaView::OnInitialUpdate()
 {
     m_bClosing = 0;
     g_pMainView = this;
+    m_pKtvData = m_pDocument ? &m_pDocument->m_KtvData : nullptr;
 }
 
 int CCarvelaView::StopCommThread(int bClose)

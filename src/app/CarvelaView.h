@@ -9,12 +9,20 @@
 
 #include "app/LinkControl.h"
 
+class CCarvelaDoc;
+class CKTV_Data;
+
 class CCarvelaView : public wxPanel {
 public:
     explicit CCarvelaView(wxWindow* parent);
     ~CCarvelaView() override;
 
-    // Runs once, right after the view's window exists.
+    // The document the view shows; set before the initial update, and it outlives the view.
+    void SetDocument(CCarvelaDoc* document) { m_pDocument = document; }
+    CCarvelaDoc* GetDocument() const { return m_pDocument; }
+
+    // Runs once, right after the view's window exists: binds the view to the document's
+    // parameter model.
     void OnInitialUpdate();
 
     int StopCommThread(int bClose);
@@ -26,8 +34,10 @@ public:
     void OnCloseButton();
 
     int m_bClosing = 0;  // the close button has already stopped the link and released the claim
+    CKTV_Data* m_pKtvData = nullptr;  // the document's parameter model
 
 private:
+    CCarvelaDoc* m_pDocument = nullptr;
     std::unique_ptr<ILinkControl> m_pLinkControl;
 };
 

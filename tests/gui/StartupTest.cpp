@@ -9,6 +9,7 @@
 #include "app/CarvelaView.h"
 #include "app/MainFrm.h"
 #include "gui/GuiSupport.h"
+#include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
 
 namespace {
@@ -113,6 +114,18 @@ TEST_F(StartUp, SetsTheProgramWideStateBeforeTheWindowsExist)
     EXPECT_EQ(settings->GetVendorName(), "Local AppWizard-Generated Applications");
 }
 
+TEST_F(StartUp, TheViewShowsTheOneNewDocumentsModel)
+{
+    ASSERT_TRUE(Start(""));
+    CCarvelaDoc* document = TheApp().GetDocument();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetTitle(), "");
+    ASSERT_NE(g_pMainView, nullptr);
+    EXPECT_EQ(g_pMainView->GetDocument(), document);
+    EXPECT_EQ(g_pMainView->m_pKtvData, &document->m_KtvData);
+    EXPECT_EQ(g_pOutData[0], document->m_KtvData.GetOutput(0)) << "the records were not built";
+}
+
 TEST_F(StartUp, ExitReleasesTheSharedObjects)
 {
     ASSERT_TRUE(Start(""));
@@ -122,6 +135,7 @@ TEST_F(StartUp, ExitReleasesTheSharedObjects)
     EXPECT_FALSE(g_brDialogBack.IsOk());
     EXPECT_EQ(wxConfigBase::Get(false), nullptr);
     EXPECT_EQ(g_pMainView, nullptr);
+    EXPECT_EQ(TheApp().GetDocument(), nullptr);
 }
 
 }  // namespace
