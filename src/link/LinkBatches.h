@@ -1,0 +1,82 @@
+#pragma once
+// Whole-block operations that build their frames themselves and queue them together:
+// the connect's identification request and read-back, storing the live set into a
+// preset, sending every preset, recalling a preset, reading presets 1..6 back for a
+// file, re-sending an output around switching it off, muting a link group, copying a
+// channel and single system commands.
+//
+// Each queues with g_csComm held from its first to its last item, so the communication
+// thread sees either none or all of it; the lock is recursive, so callers that hold it
+// for a group change may call freely. While the link is closed they queue nothing.
+// Batch members carry their position; the replies move the progress popup's bar to it
+// and the end item's reply posts WM_TRANSFER_DONE.
+//
+// SendPreset, ReadChannelBlocks and ReadDevicePresets report a closed link with a
+// message: call them without g_csComm held (they take it themselves).
+//
+// User-interface thread only.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "link/LinkScreen.h"
+#include "link/SendData.h"
+#include "model/DataDefine.h"
+
+class CCommThread;
+class CKTVCommand;
+class CKTV_Data;
+
+class CLinkBatches {
+public:
+    CLinkBatches(CKTVCommand& command, CCommThread& comm, CKTV_Data& data, ILinkScreen& screen,
+                 std::function<void()> showConnectFailure);
+
+    // bReadBack 0: the identification request (no batch member). 1: the system part of
+    // the read-back: master block, extra levels, channel types and the names of presets
+    // 1..6, numbered from the running position.
+    void QueueHandshake(int bReadBack);
+
+    void SendCommand(int code, int slot);
+    void SendPreset(int slot, int bPack);
+    void SendAllPresets();
+    void ReadChannelBlocks(int slot, int bSkipMute);
+    int ReadDevicePresets();
+    void SendChannelBlock(int channel);
+    void MuteLinkGroup(int channel, int bMute);
+    void CopyChannel(int from, int to);
+    // The editing code calls it with 1 before and 0 after a group update; nothing to do.
+    void GroupUpdateHook(int) {}
+    int IsLinkModeEndChannel(int channel);
+
+    // The running batch position; a connect starts it at 0.
+    int GetSendCount() const { return m_nSendCount; }
+    void SetSendCount(int count) { m_nSendCount = count; }
+
+private:
+    enum class EndMark { None, Read, Write };
+
+    bool IsLinkOpen() const;
+    void Queue(std::unique_ptr<CSendData> item);
+    // Queues a batch member at the running position; the position moves on unless
+    // bKeepPosition, so the next item shares it.
+    void QueueMember(std::unique_ptr<CSendData> item, EndMark end = EndMark::None,
+                     bool bKeepPosition = false);
+    void QueueGainGroup(int channel);
+    void OpenProgress(int bOverProgramDlg);
+    void MuteMasterForBatch();
+    void RestoreMasterAfterBatch();
+
+    CKTVCommand& m_Command;
+    CCommThread& m_Comm;
+    CKTV_Data& m_Data;
+    ILinkScreen& m_Screen;
+    std::function<void()> m_ShowConnectFailure;
+
+    int m_nSendCount = 0;
+    std::uint8_t m_nSavedMasterMute = 0;
+    std::uint8_t m_nSavedOn = 0;
+    std::array<std::uint8_t, OUTPUT_COUNT> m_SavedGroupOn{};
+};

@@ -1,0 +1,301 @@
+#include "link/LinkSession.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+
+#include "model/DataDefine.h"
+#include "model/KTV_Data.h"
+#include "model/SharedDefine.h"
+
+namespace {
+
+constexpr std::size_t MODEL_TAG_CHARS = 15;
+
+bool IsProcessor(const HidDeviceInfo& info)
+{
+    return info.vendorId == g_nHidVendorId && info.productId == g_nHidProductId &&
+           info.version == g_nHidVersion;
+}
+
+bool SamePathIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+struct FailureText {
+    const char* chinese;
+    const char* english;
+};
+// By connection type: USB HID, Wi-Fi, COM.
+constexpr FailureText CONNECT_FAILURE[] = {
+    {"无法连接设备", "unable to connect"},
+    {"     连接失败!    ", "Connection failure!"},
+    {"连接失败  请检查COM线缆是否插好或重启计算机和设备后再尝试连接!", "Connection failure!"},
+};
+
+} // namespace
+
+CLinkSession::CLinkSession(CKTVCommand& command, CCommThread& comm, CKTV_Data& data,
+                           IHidBackend& backend, IClaimStore& claims, ILinkScreen& screen,
+                           LinkMessageFunction showMessage)
+    : m_Command(command), m_Comm(comm), m_Data(data), m_Backend(backend), m_Claims(claims),
+      m_Screen(screen), m_ShowMessage(std::move(showMessage)), m_FrameSource(data),
+      m_Batches(command, comm, data, screen, [this] { ShowConnectFailure(); })
+{
+    m_Comm.SetPendingSource(&m_FrameSource);
+}
+
+CLinkSession::~CLinkSession()
+{
+    // The worker reads the device and the frame source until it has left its loop.
+    if (m_Comm.HasWorker())
+        m_Comm.StopCommThread(0);
+    m_Comm.SetDevice(nullptr);
+    m_Comm.SetPendingSource(nullptr);
+}
+
+// ---- messages ---------------------------------------------------------------------------------
+
+void CLinkSession::ShowMessage(const char* chinese, const char* english)
+{
+    if (m_ShowMessage)
+        m_ShowMessage(g_bChinese ? chinese : english);
+}
+
+void CLinkSession::ShowConnectFailure()
+{
+    const int type = std::clamp(g_nConnectType.load(), int(CONNECT_USB), int(CONNECT_COM));
+    ShowMessage(CONNECT_FAILURE[type].chinese, CONNECT_FAILURE[type].english);
+}
+
+// ---- the HID link -----------------------------------------------------------------------------
+
+void CLinkSession::CloseDevice()
+{
+    m_Comm.SetDevice(nullptr);
+    m_pDevice.reset();
+    g_HidInReport.fill(0);
+    g_HidOutReport.fill(0);
+}
+
+int CLinkSession::FindHidDevice()
+{
+    // A link that runs keeps its device: searching would pull it from under the worker.
+    if (m_Comm.IsDeviceOpen() || m_Comm.HasWorker())
+        return 0;
+    g_bHidOpen = 0;
+    CloseDevice();
+    for (const HidDeviceInfo& info : m_Backend.Enumerate()) {
+        if (!IsProcessor(info))
+            continue;
+        // Only the first processor is tried; when another program holds it the search ends.
+        m_pDevice = m_Backend.Open(info.path);
+        if (!m_pDevice)
+            return 0;
+        g_strHidPath = info.path;
+        m_Comm.SetDevice(m_pDevice.get());
+        g_bHidOpen = 1;
+        return 1;
+    }
+    return 0;
+}
+
+int CLinkSession::OpenHidPath()
+{
+    if (m_Comm.IsDeviceOpen() || m_Comm.HasWorker())
+        return 0;
+    CloseDevice();
+    m_pDevice = m_Backend.Open(g_strHidPath);
+    if (!m_pDevice)
+        return 0;
+    m_Comm.SetDevice(m_pDevice.get());
+    g_bHidOpen = 1;
+    m_Claims.ClaimDevice(g_strHidPath);
+    return 1;
+}
+
+// The communication thread must have been stopped before.
+int CLinkSession::CloseHid()
+{
+    CloseDevice();
+    m_Comm.SetDeviceOpen(0);
+    g_bLinkBusy = 0;
+    g_bOnline = 0;
+    if (IProgressSink* form = m_Screen.FormProgress())
+        form->SetPos(0);
+    m_Screen.ResetLinkDisplay();
+    m_Data.SetAllPending(0);
+    m_Screen.HideProgress();
+    UpdateConnectButton(0);
+    ReleaseDeviceClaim();
+    return 1;
+}
+
+int CLinkSession::ReleaseDeviceClaim()
+{
+    m_Claims.ReleaseDeviceClaim(g_strHidPath);
+    return 1;
+}
+
+// Only the USB link has a transport in this program; the other types have nothing open.
+void CLinkSession::CloseByType()
+{
+    if (g_nConnectType == CONNECT_USB)
+        CloseHid();
+}
+
+void CLinkSession::Disconnect()
+{
+    m_Comm.StopCommThread(1);
+    m_Comm.Clock().SleepFor(CLOSE_PAUSE);
+    CloseByType();
+}
+
+int CLinkSession::CloseLink()
+{
+    if (m_Comm.IsDeviceOpen()) {
+        m_Comm.StopCommThread(1);
+        CloseByType();
+    }
+    return 1;
+}
+
+// ---- connecting ---------------------------------------------------------------------------------
+
+void CLinkSession::ConnectSequence(bool bArrival)
+{
+    m_Command.RemoveAll();
+    m_Data.SetAllPending(0);
+    m_Batches.SetSendCount(0);
+    m_Comm.SetDeviceOpen(1);
+    if (bArrival)
+        g_nConnectType = CONNECT_USB;
+    m_Batches.QueueHandshake(0);
+    g_HidInReport.fill(0);
+    // A processor plugged in takes the edits made from here on.
+    if (bArrival)
+        g_bOnline = 1;
+    UpdateConnectButton(1);
+    m_Comm.StartCommThread();
+}
+
+int CLinkSession::OnAutoConnect(WPARAM_T, LPARAM_T)
+{
+    if (!FindHidDevice())
+        return 0;
+    ConnectSequence(false);
+    return 1;
+}
+
+void CLinkSession::OnConnect()
+{
+    if (m_Comm.IsDeviceOpen()) {
+        Disconnect();
+        return;
+    }
+    g_nConnectType = CONNECT_USB;
+    if (FindHidDevice())
+        ConnectSequence(false);
+    else
+        ShowMessage(CONNECT_FAILURE[CONNECT_USB].chinese, CONNECT_FAILURE[CONNECT_USB].english);
+}
+
+int CLinkSession::ConnectHidPath(const std::string& path)
+{
+    HidDeviceInfo info;
+    if (!m_Backend.GetAttributes(path, info) || !IsProcessor(info))
+        return 0;
+    if (!m_Claims.IsDeviceFree(path))
+        return 0;
+    if (m_Comm.IsDeviceOpen() || m_Comm.HasWorker())
+        return 0;
+    g_strHidPath = path;
+    if (!OpenHidPath())
+        return 0;
+    ConnectSequence(true);
+    return 1;
+}
+
+// ---- device messages ------------------------------------------------------------------------------
+
+void CLinkSession::OnDeviceId(WPARAM_T, LPARAM_T lParam)
+{
+    // An identification of a link that has closed since it was posted changes nothing.
+    if (!m_Command.IsCurrentLink(lParam) || !m_Comm.IsDeviceOpen())
+        return;
+    std::array<char, DEVICE_ID_TEXT_SIZE> text{};
+    {
+        CommLock lock(g_csComm);
+        text = g_DeviceIdText;
+    }
+    if (!std::equal(kModelTag, kModelTag + MODEL_TAG_CHARS, text.begin())) {
+        Disconnect();
+        m_Command.RemoveAll();
+        CommLock lock(g_csComm);
+        g_DeviceIdText.fill(' ');
+        return;
+    }
+    CommLock lock(g_csComm);
+    m_Batches.QueueHandshake(1);
+    m_Batches.ReadChannelBlocks(0, 1);
+}
+
+void CLinkSession::OnTransferDone(WPARAM_T, LPARAM_T)
+{
+    m_Screen.HideProgress();
+    g_bLinkBusy = 0;
+}
+
+void CLinkSession::OnLiveSettingsRead(WPARAM_T slot, LPARAM_T)
+{
+    m_Data.LoadFromImage(g_CurImage, int(slot));
+    m_Screen.RefreshAllControls();
+    g_bOnline = 1;
+    g_bLinkBusy = 0;
+}
+
+void CLinkSession::OnNoDataReply(WPARAM_T, LPARAM_T)
+{
+    if (m_Comm.IsDeviceOpen())
+        Disconnect();
+    ShowMessage("数据回传错误!", "Please Update the Firmware!");
+}
+
+void CLinkSession::OnLinkLost(WPARAM_T, LPARAM_T)
+{
+    // A second loss reported for the same link finds it closed and says nothing.
+    if (!m_Comm.IsDeviceOpen())
+        return;
+    m_Comm.StopCommThread(1);
+    m_Comm.Clock().SleepFor(CLOSE_PAUSE);
+    g_bUpgradeMode = 0;
+    CloseByType();
+    m_Command.RemoveAll();
+    ShowConnectFailure();
+}
+
+// ---- arrival and removal ------------------------------------------------------------------------------
+
+void CLinkSession::OnHidArrival(const std::string& path)
+{
+    if (!m_Comm.IsDeviceOpen())
+        ConnectHidPath(path);
+}
+
+void CLinkSession::OnHidRemoval(const std::string& path)
+{
+    if (!SamePathIgnoringCase(path, g_strHidPath) || !g_bHidOpen)
+        return;
+    if (m_IsRestarting && m_IsRestarting())
+        return;
+    // Cleared first, so a write or read under way stops at its next test.
+    g_bHidOpen = 0;
+    g_bUpgradeMode = 0;
+    CloseLink();
+    ShowConnectFailure();
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The main view's link to the processor over USB HID: finding and opening the
+// processor, the three ways of connecting (at start-up, with the Connect button, on the
+// arrival of the processor), the identification check and the read-back of the
+// processor's settings, the reaction to removal, a lost link and a reply without data,
+// and the close. The batch operations are reached through Batches().
+//
+// The view owns one session and calls it on the user-interface thread: its handlers of
+// WM_AUTO_CONNECT, WM_DEVICE_ID_READ, WM_TRANSFER_DONE, WM_LIVE_SETTINGS_READ,
+// WM_DEVICE_NO_DATA and WM_LINK_LOST, the Connect button, and the arrival and removal
+// notices (IDeviceEventSink). None of them may be called with g_csComm held: several
+// stop the communication thread, which takes that lock for each transaction.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "link/ClaimStore.h"
+#include "link/CommThread.h"
+#include "link/DeviceEvents.h"
+#include "link/HidBackend.h"
+#include "link/KTVCommand.h"
+#include "link/LinkBatches.h"
+#include "link/LinkScreen.h"
+#include "link/ModelFrameSource.h"
+
+class CKTV_Data;
+
+inline constexpr int g_nHidVendorId = 0x0483;
+inline constexpr int g_nHidProductId = 0x5750;
+inline constexpr int g_nHidVersion = 0x0200;
+// The first characters of the identification text of the processor this program drives.
+inline constexpr const char* kModelTag = "KRM-810-31EQ-V3";
+
+class CLinkSession : public IDeviceEventSink {
+public:
+    // How long a close waits after the communication thread has stopped.
+    static constexpr auto CLOSE_PAUSE = std::chrono::milliseconds(500);
+
+    CLinkSession(CKTVCommand& command, CCommThread& comm, CKTV_Data& data, IHidBackend& backend,
+                 IClaimStore& claims, ILinkScreen& screen, LinkMessageFunction showMessage);
+    ~CLinkSession() override;  // ends a running worker before the device goes
+    CLinkSession(const CLinkSession&) = delete;
+    CLinkSession& operator=(const CLinkSession&) = delete;
+
+    // While it returns true a removal of the open processor is ignored: the processor
+    // restarts during a firmware update and enumerates again.
+    void SetRestartCheck(std::function<bool()> isRestarting) { m_IsRestarting = std::move(isRestarting); }
+
+    CLinkBatches& Batches() { return m_Batches; }
+
+    // ---- connecting ----
+    int OnAutoConnect(WPARAM_T wParam = 0, LPARAM_T lParam = 0);
+    void OnConnect();
+    int ConnectHidPath(const std::string& path);
+
+    // ---- device messages ----
+    void OnDeviceId(WPARAM_T wParam, LPARAM_T lParam);
+    void OnTransferDone(WPARAM_T wParam = 0, LPARAM_T lParam = 0);
+    // Unpacks the live image into the records, refreshes the screen, and from then on
+    // edits are sent.
+    void OnLiveSettingsRead(WPARAM_T slot, LPARAM_T lParam = 0);
+    void OnNoDataReply(WPARAM_T wParam = 0, LPARAM_T lParam = 0);
+    void OnLinkLost(WPARAM_T wParam = 0, LPARAM_T lParam = 0);
+
+    // ---- arrival and removal of HID interfaces ----
+    void OnHidArrival(const std::string& path) override;
+    void OnHidRemoval(const std::string& path) override;
+
+    // ---- the HID link ----
+    int FindHidDevice();
+    int OpenHidPath();
+    int CloseHid();
+    // Stops the worker and closes the link when it is open; no message. Returns 1.
+    int CloseLink();
+    int StopCommThread(int bClose) { return m_Comm.StopCommThread(bClose); }
+    int ReleaseDeviceClaim();
+
+    void ShowConnectFailure();
+    // The Connect button's look: open (1) or closed (0). The view reads it after every
+    // call into the session and chooses the bitmaps by language.
+    void UpdateConnectButton(int bOpen) { m_bConnectButtonOpen = bOpen; }
+    int GetConnectButtonOpen() const { return m_bConnectButtonOpen; }
+    int IsDeviceOpen() const { return m_Comm.IsDeviceOpen(); }
+
+private:
+    void ConnectSequence(bool bArrival);
+    // Stop, pause and close by connection type: the Connect button's disconnect.
+    void Disconnect();
+    void CloseByType();
+    void CloseDevice();
+    void ShowMessage(const char* chinese, const char* english);
+
+    CKTVCommand& m_Command;
+    CCommThread& m_Comm;
+    CKTV_Data& m_Data;
+    IHidBackend& m_Backend;
+    IClaimStore& m_Claims;
+    ILinkScreen& m_Screen;
+    LinkMessageFunction m_ShowMessage;
+    std::function<bool()> m_IsRestarting;
+    CModelFrameSource m_FrameSource;
+    CLinkBatches m_Batches;
+    std::unique_ptr<IHidDevice> m_pDevice;
+    int m_bConnectButtonOpen = 0;
+};

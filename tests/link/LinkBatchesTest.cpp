@@ -1,0 +1,376 @@
+// The batch operations: exactly which frames they queue, in which order, with which batch
+// positions and marks, and what they do to the progress display; then a store and a
+// recall through the simulated processor.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "link/SessionTestRig.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// One queued item as the tests see it: the frame's header and its batch marks.
+struct Queued {
+    sim::SimFrame frame;
+    int pos = -1;   // -1: not a batch member
+    char mark = '-';  // R read-batch end, W write-batch end, C close on reply
+};
+
+std::vector<Queued> DrainQueue(CKTVCommand& command)
+{
+    std::vector<Queued> items;
+    while (CSendData* head = command.GetHead()) {
+        Queued q;
+        EXPECT_TRUE(sim::DecodeFrame(head->GetFrame(), std::size_t(head->GetLength()), q.frame));
+        // The end marks count once the item has gone out in full.
+        HidReport report{};
+        while (head->NextReport(report)) {
+        }
+        q.pos = head->IsInBatch() ? head->GetBatchPos() : -1;
+        if (head->GetCloseOnReply())
+            q.mark = 'C';
+        else if (head->IsReadBatchEnd())
+            q.mark = 'R';
+        else if (head->IsWriteBatchEnd())
+            q.mark = 'W';
+        items.push_back(std::move(q));
+        command.RemoveHead();
+    }
+    return items;
+}
+
+// The expected header of one item: command, slot, type, channel or system code, index.
+struct Want {
+    std::uint8_t command;
+    int slot, type, code, index;
+    int pos;
+    char mark;
+};
+
+constexpr std::uint8_t W = sim::kWrite, R = sim::kRead;
+
+Want GainGroup(int channel, int pos) { return {W, 0, TYPE_OUTPUT, channel, 31, pos, '-'}; }
+Want MasterWrite() { return {W, 0, TYPE_SYSTEM, SYS_MASTER, 0, -1, '-'}; }
+Want NameWrite(int slot, int pos) { return {W, slot, TYPE_SYSTEM, SYS_PRESET_NAME, 0, pos, '-'}; }
+Want OutputWrite(int slot, int channel, int pos, char mark = '-')
+{
+    return {W, slot, TYPE_OUTPUT, channel, 0, pos, mark};
+}
+Want MusicWrite(int slot, int pos) { return {W, slot, TYPE_MUSIC, MUSIC_CHANNEL, 0, pos, '-'}; }
+
+struct BatchCase {
+    const char* name;
+    std::function<void(SessionRig&)> run;
+    std::function<std::vector<Want>()> want;
+    int range;                 // the progress range; -1 when no progress is opened
+    std::vector<std::string> screen;
+    int busy;
+};
+
+std::vector<Want> StorePreset3()
+{
+    std::vector<Want> w = {NameWrite(3, 0)};
+    for (int ch = 0; ch < 8; ++ch)
+        w.push_back(OutputWrite(3, ch, ch + 1, ch == 7 ? 'W' : '-'));
+    return w;
+}
+
+std::vector<Want> ResendLiveSetUnmuted()
+{
+    std::vector<Want> w = {MasterWrite(), NameWrite(0, 0)};
+    for (int ch = 0; ch < 8; ++ch)
+        w.push_back(OutputWrite(0, ch, ch + 1, ch == 7 ? 'W' : '-'));
+    w.push_back(MasterWrite());
+    return w;
+}
+
+std::vector<Want> AllPresets()
+{
+    std::vector<Want> w;
+    for (int ch = 0; ch < 8; ++ch)
+        w.push_back(GainGroup(ch, ch));
+    w.push_back(MusicWrite(0, 8));
+    for (int ch = 0; ch < 8; ++ch)
+        w.push_back(OutputWrite(0, ch, 9 + ch));
+    w.push_back({W, 0, TYPE_SYSTEM, SYS_AUX, 0, -1, '-'});
+    int pos = 17;
+    for (int preset = 1; preset <= 6; ++preset) {
+        w.push_back(NameWrite(preset, pos++));
+        w.push_back(MusicWrite(preset, pos++));
+        for (int ch = 0; ch < 8; ++ch) {
+            const bool end = preset == 6 && ch == 7;
+            w.push_back(OutputWrite(preset, ch, end ? pos : pos++, end ? 'W' : '-'));
+        }
+    }
+    for (int ch = 0; ch < 8; ++ch)
+        w.push_back(GainGroup(ch, 76 + ch));
+    return w;
+}
+
+std::vector<Want> Recall(int slot, bool withMute)
+{
+    std::vector<Want> w;
+    if (withMute)
+        w.push_back(MasterWrite());
+    for (int ch = 0; ch < 8; ++ch)
+        w.push_back({R, slot, TYPE_OUTPUT, ch, 0, ch, ch == 7 ? 'R' : '-'});
+    if (withMute)
+        w.push_back(MasterWrite());
+    return w;
+}
+
+std::vector<Want> PresetBank()
+{
+    std::vector<Want> w;
+    int pos = 0;
+    for (int preset = 1; preset <= 6; ++preset) {
+        w.push_back({R, preset, TYPE_MUSIC, MUSIC_CHANNEL, READ_TO_STORE, pos++, '-'});
+        for (int ch = 0; ch < 8; ++ch)
+            w.push_back({R, preset, TYPE_OUTPUT, ch, READ_TO_STORE, pos++, preset == 6 && ch == 7 ? 'R' : '-'});
+    }
+    return w;
+}
+
+std::vector<BatchCase> BatchCases()
+{
+    return {
+        {"StorePreset", [](SessionRig& r) { r.session->Batches().SendPreset(3, 1); }, StorePreset3, 8,
+         {"show 1"}, 1},
+        {"ResendLiveSet", [](SessionRig& r) { r.session->Batches().SendPreset(0, 0); },
+         ResendLiveSetUnmuted, 8, {"show 1"}, 1},
+        {"SendAllPresets", [](SessionRig& r) { r.session->Batches().SendAllPresets(); }, AllPresets, 84,
+         {"show 1"}, 1},
+        {"RecallPreset", [](SessionRig& r) { r.session->Batches().ReadChannelBlocks(2, 0); },
+         [] { return Recall(2, true); }, 7, {"show 1"}, 1},
+        {"RecallPresetWithoutMute", [](SessionRig& r) { r.session->Batches().ReadChannelBlocks(2, 1); },
+         [] { return Recall(2, false); }, 7, {"show 1"}, 1},
+        {"ReadPresetBank", [](SessionRig& r) { EXPECT_EQ(r.session->Batches().ReadDevicePresets(), 1); },
+         PresetBank, 54, {"choose file", "show 1"}, 1},
+        {"ReadPresetBankCancelled",
+         [](SessionRig& r) {
+             r.screen.fileChosen = 0;
+             EXPECT_EQ(r.session->Batches().ReadDevicePresets(), 0);
+         },
+         [] { return std::vector<Want>{}; }, -1, {"choose file"}, 0},
+        {"ChannelBlock", [](SessionRig& r) { r.session->Batches().SendChannelBlock(4); },
+         [] { return std::vector<Want>{GainGroup(4, -1), OutputWrite(0, 4, -1), GainGroup(4, -1)}; }, -1,
+         {}, 0},
+        {"ChannelBlockClosingLinkAll",
+         [](SessionRig& r) {
+             r.screen.buttonsOn = {ILinkScreen::LINK_MODE_ALL, ILinkScreen::LINK_MODE_PAIR};
+             r.session->Batches().SendChannelBlock(5);
+         },
+         [] { return std::vector<Want>{GainGroup(5, -1), OutputWrite(0, 5, -1, 'C'), GainGroup(5, -1)}; },
+         -1, {}, 1},
+        {"ChannelBlockOfAnotherChannel",
+         [](SessionRig& r) {
+             r.screen.buttonsOn = {ILinkScreen::LINK_MODE_ALL, ILinkScreen::LINK_MODE_PAIR};
+             r.session->Batches().SendChannelBlock(1);
+         },
+         [] { return std::vector<Want>{GainGroup(1, -1), OutputWrite(0, 1, -1), GainGroup(1, -1)}; }, -1,
+         {}, 0},
+        {"CopyChannelClosingPairLink",
+         [](SessionRig& r) {
+             r.screen.buttonsOn = {ILinkScreen::LINK_MODE_PAIR};
+             r.session->Batches().CopyChannel(0, 1);
+         },
+         [] { return std::vector<Want>{OutputWrite(0, 1, -1, 'C')}; }, -1, {"show 1"}, 1},
+        {"CopyChannel", [](SessionRig& r) { r.session->Batches().CopyChannel(2, 3); },
+         [] { return std::vector<Want>{OutputWrite(0, 3, -1)}; }, -1, {}, 0},
+        {"MuteLinkGroup",
+         [](SessionRig& r) {
+             g_nLinkGroup[0] = g_nLinkGroup[1] = 0;
+             r.session->Batches().MuteLinkGroup(1, 1);
+         },
+         [] { return std::vector<Want>{GainGroup(0, -1), GainGroup(1, -1)}; }, -1, {}, 0},
+        {"SendCommand", [](SessionRig& r) { r.session->Batches().SendCommand(SYS_CHANNEL_TYPES, 0); },
+         [] { return std::vector<Want>{{W, 0, TYPE_SYSTEM, SYS_CHANNEL_TYPES, 0, -1, '-'}}; }, -1, {}, 0},
+    };
+}
+
+class BatchTest : public ::testing::TestWithParam<BatchCase> {
+protected:
+    void SetUp() override
+    {
+        // The link is open for queueing; no worker drains the queue, so the test sees
+        // all of it.
+        rig.comm.SetDeviceOpen(1);
+        rig.screen.form.SetRange(0, -1);
+        rig.popupBar.SetRange(0, -1);
+    }
+    SessionRig rig;
+};
+
+TEST_P(BatchTest, QueuesExactlyItsFramesPositionsAndMarks)
+{
+    GetParam().run(rig);
+    const std::vector<Queued> got = DrainQueue(rig.command);
+    const std::vector<Want> want = GetParam().want();
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        const sim::SimFrame& f = got[i].frame;
+        EXPECT_EQ(f.command, want[i].command);
+        EXPECT_EQ(f.slot, want[i].slot);
+        EXPECT_EQ(f.type, want[i].type);
+        EXPECT_EQ(f.channel, want[i].code);
+        EXPECT_EQ(f.index, want[i].index);
+        EXPECT_EQ(got[i].pos, want[i].pos);
+        EXPECT_EQ(got[i].mark, want[i].mark);
+    }
+    EXPECT_EQ(rig.popupBar.Upper(), GetParam().range);
+    EXPECT_EQ(rig.screen.form.Upper(), GetParam().range);
+    EXPECT_EQ(rig.screen.events, GetParam().screen);
+    EXPECT_EQ(g_bLinkBusy.load(), GetParam().busy);
+    EXPECT_TRUE(rig.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Batches, BatchTest, ::testing::ValuesIn(BatchCases()),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// ---- what the frames carry ------------------------------------------------------------------------
+
+class BatchPayloadTest : public ::testing::Test {
+protected:
+    void SetUp() override { rig.comm.SetDeviceOpen(1); }
+    SessionRig rig;
+};
+
+TEST_F(BatchPayloadTest, ResendingTheLiveSetMutesTheMasterAroundIt)
+{
+    g_SysBlock[SB_MASTER_MUTE] = 1;
+    rig.session->Batches().SendPreset(0, 0);
+    const std::vector<Queued> got = DrainQueue(rig.command);
+    ASSERT_EQ(got.size(), 11u);
+    EXPECT_EQ(got.front().frame.payload.at(SB_MASTER_MUTE), 0);
+    EXPECT_EQ(got.back().frame.payload.at(SB_MASTER_MUTE), 1);
+    EXPECT_EQ(g_SysBlock[SB_MASTER_MUTE], 1);
+}
+
+TEST_F(BatchPayloadTest, SendAllPresetsSwitchesTheOutputsOffAroundTheSetAndBack)
+{
+    const std::uint8_t on[8] = {1, 0, 1, 1, 0, 1, 1, 1};
+    for (int ch = 0; ch < 8; ++ch)
+        OutputBlockOf(g_CurImage, ch)[OUT_ON] = on[ch];
+    rig.session->Batches().SendAllPresets();
+    const std::vector<Queued> got = DrainQueue(rig.command);
+    ASSERT_EQ(got.size(), 86u);
+    for (int ch = 0; ch < 8; ++ch) {
+        SCOPED_TRACE(ch);
+        EXPECT_EQ(got[std::size_t(ch)].frame.payload.at(0), 0) << "switched off first";
+        EXPECT_EQ(got[std::size_t(9 + ch)].frame.payload.at(OUT_ON), 0) << "the live block goes out silent";
+        EXPECT_EQ(got[std::size_t(78 + ch)].frame.payload.at(0), on[ch]) << "then back on";
+        EXPECT_EQ(OutputBlockOf(g_CurImage, ch)[OUT_ON], on[ch]);
+    }
+}
+
+TEST_F(BatchPayloadTest, ChannelBlockAndGroupMuteRestoreTheOnStateWithoutLeavingAMark)
+{
+    g_bOnline = 1;
+    CKTV_OutData& out = *rig.data->GetOutput(4);
+    out.SetOn(1);
+    out.SetGainPending(0);
+    rig.session->Batches().SendChannelBlock(4);
+    std::vector<Queued> got = DrainQueue(rig.command);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].frame.payload.at(0), 0);
+    EXPECT_EQ(got[1].frame.payload.at(OUT_ON), 0) << "the block goes out while the output is off";
+    EXPECT_EQ(got[2].frame.payload.at(0), 1);
+    EXPECT_EQ(out.GetOn(), 1);
+    EXPECT_EQ(out.GetGainPending(), 0) << "the poll sends nothing more";
+
+    g_nLinkGroup[3] = g_nLinkGroup[4] = 3;
+    rig.data->GetOutput(3)->SetOn(0);
+    rig.session->Batches().MuteLinkGroup(4, 1);
+    rig.session->Batches().MuteLinkGroup(4, 0);
+    got = DrainQueue(rig.command);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0].frame.payload.at(0), 0);
+    EXPECT_EQ(got[1].frame.payload.at(0), 0);
+    EXPECT_EQ(got[2].frame.channel, 3);
+    EXPECT_EQ(got[2].frame.payload.at(0), 0) << "an output that was off stays off";
+    EXPECT_EQ(got[3].frame.payload.at(0), 1);
+    EXPECT_EQ(rig.data->GetOutput(4)->GetOn(), 1);
+    EXPECT_EQ(rig.data->GetOutput(4)->GetGainPending(), 0);
+}
+
+// ---- a closed link ---------------------------------------------------------------------------------
+
+TEST(ClosedLinkBatchTest, QueuesNothingAndOnlyTheReadsAndStoresReportIt)
+{
+    SessionRig rig;
+    CLinkBatches& b = rig.session->Batches();
+    rig.data->GetOutput(6)->SetGain(23);
+    g_bOnline = 1;
+    b.SendCommand(SYS_MASTER, 0);
+    b.SendAllPresets();
+    b.SendChannelBlock(1);
+    b.MuteLinkGroup(1, 1);
+    b.CopyChannel(6, 7);
+    EXPECT_TRUE(rig.messages.empty());
+    b.SendPreset(1, 1);
+    b.ReadChannelBlocks(1, 0);
+    EXPECT_EQ(b.ReadDevicePresets(), 0);
+    EXPECT_EQ(rig.messages, std::vector<std::string>(3, "unable to connect"));
+    EXPECT_EQ(rig.command.GetCount(), 0);
+    EXPECT_TRUE(rig.screen.events.empty()) << "no popup and no file dialog";
+    EXPECT_EQ(g_bOnline.load(), 0) << "a recall stops marking even when it cannot run";
+    EXPECT_EQ(rig.data->GetOutput(7)->GetGain(), 23) << "a copy changes the records offline too";
+}
+
+// ---- through the processor ----------------------------------------------------------------------------
+
+std::vector<std::uint8_t> LiveOutputBytes(int channel)
+{
+    const std::span<const std::uint8_t> block = OutputBlockOf(std::as_const(g_CurImage), channel);
+    return {block.begin(), block.begin() + OUTPUT_DEVICE_BLOCK_SIZE};
+}
+
+TEST(BatchRoundTripTest, StoredPresetComesBackByteForByteOnRecall)
+{
+    SessionRig rig;
+    ASSERT_EQ(rig.session->OnAutoConnect(), 1);
+    ASSERT_TRUE(rig.DriveToLiveSettings());
+
+    rig.data->GetOutput(5)->SetDelay(321);
+    rig.data->GetOutput(2)->SetGain(17);
+    rig.QuietPoint();
+    rig.session->Batches().SendPreset(4, 1);
+    rig.handled.clear();
+    ASSERT_TRUE(rig.Drive([&] { return rig.Handled(WM_TRANSFER_DONE); }, 3s));
+    std::vector<std::vector<std::uint8_t>> stored;
+    const sim::SimMemory memory = rig.processor.Memory();
+    for (int ch = 0; ch < OUTPUT_COUNT; ++ch) {
+        stored.push_back(LiveOutputBytes(ch));
+        const auto at = memory.presets[3].begin() + sim::kOutputAt + ch * sim::kOutputSize;
+        EXPECT_TRUE(std::equal(stored.back().begin(), stored.back().end(), at)) << "output " << ch;
+    }
+
+    // The live set moves on, then preset 4 is recalled into it.
+    rig.data->GetOutput(5)->SetDelay(10);
+    rig.data->GetOutput(2)->SetGain(40);
+    rig.clock.RunFor(1s);
+    ASSERT_NE(LiveOutputBytes(5), stored[5]);
+    g_SysBlock[SB_MASTER_MUTE] = 1;
+    rig.QuietPoint();
+    rig.session->Batches().ReadChannelBlocks(4, 0);
+    rig.handled.clear();
+    ASSERT_TRUE(rig.DriveToLiveSettings());
+    for (int ch = 0; ch < OUTPUT_COUNT; ++ch)
+        EXPECT_EQ(LiveOutputBytes(ch), stored[std::size_t(ch)]) << "output " << ch;
+    EXPECT_EQ(rig.data->GetOutput(5)->GetDelay(), 321);
+    EXPECT_EQ(rig.data->GetOutput(2)->GetGain(), 17);
+    EXPECT_EQ(rig.posts.Of(WM_LIVE_SETTINGS_READ).back().wParam, 4u);
+    EXPECT_EQ(g_bOnline.load(), 1);
+    rig.clock.RunFor(300ms);
+    EXPECT_EQ(rig.processor.Memory().system[SB_MASTER_MUTE], 1) << "the master mute is back";
+}
+
+} // namespace

@@ -1,0 +1,308 @@
+#pragma once
+// The link session wired as the main view wires it, with the simulated processor behind
+// the HID interface, a virtual clock, claims in memory, and recorders in place of the
+// view's screen and message window. The test's thread plays the user-interface thread:
+// Drive lets virtual time pass and hands the posted messages to the session's handlers
+// as the view's message map does.
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "link/DeviceMessages.h"
+#include "link/LinkSession.h"
+#include "link/LinkTestRig.h"
+#include "link/MemorySettingsStore.h"
+#include "link/SettingsClaimStore.h"
+#include "model/KTV_Data.h"
+
+// A progress bar that any thread may move; keeps every position it was given.
+class CBarRecorder : public IProgressSink {
+public:
+    void SetRange(int lower, int upper) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_lower = lower;
+        m_upper = upper;
+        m_positions.clear();
+    }
+    void SetPos(int position) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_pos = position;
+        m_positions.push_back(position);
+    }
+    int GetPos() const override
+    {
+        std::lock_guard lock(m_mutex);
+        return m_pos;
+    }
+    int Upper() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_upper;
+    }
+    int Lower() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_lower;
+    }
+    std::vector<int> Positions() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_positions;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    int m_lower = 0, m_upper = 0, m_pos = 0;
+    std::vector<int> m_positions;
+};
+
+// The view's screen as the link sees it: records what the link did to it, in order.
+class CScreenRecorder : public ILinkScreen {
+public:
+    explicit CScreenRecorder(IClock& clock) : m_clock(clock) {}
+
+    void ShowProgress(int bOverProgramDlg) override { Record(bOverProgramDlg ? "show 1" : "show 0"); }
+    void HideProgress() override { Record("hide"); }
+    IProgressSink* FormProgress() override { return &form; }
+    void RefreshAllControls() override
+    {
+        Record("refresh");
+        onlineAtRefresh = g_bOnline.load();
+    }
+    void ResetLinkDisplay() override { Record("reset display"); }
+    int IsLinkModeButtonOn(int id) override { return buttonsOn.count(id) ? 1 : 0; }
+    int ChooseAllPresetsFile() override
+    {
+        Record("choose file");
+        return fileChosen;
+    }
+    void Record(const std::string& event)
+    {
+        events.push_back(event);
+        times.push_back(m_clock.Now());
+    }
+    // The time of the first event of that name.
+    IClock::TimePoint TimeOf(const std::string& event) const
+    {
+        for (std::size_t i = 0; i < events.size(); ++i)
+            if (events[i] == event)
+                return times[i];
+        return {};
+    }
+
+    int Count(const std::string& event) const
+    {
+        int n = 0;
+        for (const std::string& e : events)
+            n += e == event;
+        return n;
+    }
+
+    std::vector<std::string> events;
+    std::vector<IClock::TimePoint> times;
+    CBarRecorder form;
+    std::set<int> buttonsOn;
+    int fileChosen = 1;
+    int onlineAtRefresh = -1;
+
+private:
+    IClock& m_clock;
+};
+
+// Counts the device handles that are open, to show that every open is closed again.
+class CCountingBackend : public IHidBackend {
+public:
+    explicit CCountingBackend(IHidBackend& inner) : m_inner(inner) {}
+    std::vector<HidDeviceInfo> Enumerate() override { return m_inner.Enumerate(); }
+    bool GetAttributes(const std::string& path, HidDeviceInfo& info) override
+    {
+        return m_inner.GetAttributes(path, info);
+    }
+    std::unique_ptr<IHidDevice> Open(const std::string& path) override
+    {
+        std::unique_ptr<IHidDevice> device = m_inner.Open(path);
+        if (!device)
+            return nullptr;
+        return std::make_unique<Counted>(std::move(device), m_open);
+    }
+    int OpenHandles() const { return m_open; }
+
+private:
+    class Counted : public IHidDevice {
+    public:
+        Counted(std::unique_ptr<IHidDevice> inner, std::atomic<int>& open)
+            : m_inner(std::move(inner)), m_open(open)
+        {
+            ++m_open;
+        }
+        ~Counted() override { --m_open; }
+        bool SendOutputReport(const std::uint8_t* report) override
+        {
+            return m_inner->SendOutputReport(report);
+        }
+        bool GetInputReport(std::uint8_t* report) override { return m_inner->GetInputReport(report); }
+
+    private:
+        std::unique_ptr<IHidDevice> m_inner;
+        std::atomic<int>& m_open;
+    };
+
+    IHidBackend& m_inner;
+    std::atomic<int> m_open{0};
+};
+
+struct SessionRig {
+    static constexpr const char* kPath = "/dev/hidraw-sim0";
+    static constexpr long kOwnPid = 4242;
+    static constexpr long kOtherPid = 5151;
+
+    CVirtualClock clock;
+    sim::CSimProcessor processor{clock};
+    sim::CSimHidBackend simBackend;
+    CCountingBackend backend{simBackend};
+    CMemorySettingsStore settings;
+    std::set<long> running{kOwnPid, kOtherPid};
+    CSettingsClaimStore claims{settings, kOwnPid, [this](long pid) { return running.count(pid) != 0; }};
+    CPostRecorder posts{&clock};
+    CScreenRecorder screen{clock};
+    CBarRecorder popupBar;
+    std::vector<std::string> messages;
+    CKTVCommand command;
+    CCommThread comm{clock, command};
+    std::unique_ptr<CKTV_Data> data;
+    std::unique_ptr<CLinkSession> session;
+
+    std::size_t delivered = 0;
+    std::vector<unsigned> handled;  // the messages handed to the session, in order
+    int onlineAtTransferDone = -1;
+
+    explicit SessionRig(bool withProcessor = true)
+    {
+        ResetLinkGlobals();
+        g_bOnline = 0;
+        g_bLinkBusy = 0;
+        g_bChinese = 0;
+        g_strHidPath.clear();
+        if (withProcessor)
+            simBackend.AddDevice(kPath, processor);
+        // The processor holds what a fresh program holds, unless a test changes it.
+        sim::SimMemory memory = processor.Memory();
+        std::copy(g_CurImage.begin(), g_CurImage.end(), memory.live.begin());
+        for (std::size_t p = 0; p < memory.presets.size(); ++p)
+            std::copy(g_PresetImage[p].begin(), g_PresetImage[p].end(), memory.presets[p].begin());
+        std::copy(g_SysBlock.begin(), g_SysBlock.end(), memory.system.begin());
+        processor.SetMemory(memory);
+        processor.SetStatus(GetU16(g_SysBlock.data() + SB_MASTER_VOLUME), g_SysBlock[SB_MASTER_MUTE],
+                            g_InputSource.load());
+        data = std::make_unique<CKTV_Data>();
+        data->LoadFromImage(g_CurImage, 0);
+        command.SetOwner(&posts);
+        g_pDisplayProgress = &popupBar;
+        session = std::make_unique<CLinkSession>(
+            command, comm, *data, backend, claims, screen,
+            [this](const std::string& text) { messages.push_back(text); });
+    }
+    ~SessionRig()
+    {
+        session.reset();
+        comm.StopCommThread(1);
+        g_pDisplayProgress = nullptr;
+        g_bOnline = 0;
+        g_bLinkBusy = 0;
+        g_bChinese = 0;
+    }
+
+    // Lets time pass to a point where the communication thread holds no g_csComm and
+    // stops it there, so the test's thread may take the lock as the user-interface thread
+    // does between two transactions.
+    void QuietPoint()
+    {
+        clock.RunUntil(
+            [] {
+                if (!g_csComm.try_lock())
+                    return false;
+                g_csComm.unlock();
+                return true;
+            },
+            std::chrono::seconds(10));
+    }
+
+    // Hands every message posted since the last call to the session, in order.
+    void Deliver()
+    {
+        for (;;) {
+            const std::vector<PostedMessage> all = posts.Posts();
+            if (delivered >= all.size())
+                return;
+            const PostedMessage post = all[delivered++];
+            QuietPoint();
+            Dispatch(post);
+        }
+    }
+
+    void Dispatch(const PostedMessage& post)
+    {
+        handled.push_back(post.message);
+        switch (post.message) {
+        case WM_DEVICE_ID_READ: session->OnDeviceId(post.wParam, post.lParam); break;
+        case WM_TRANSFER_DONE:
+            onlineAtTransferDone = g_bOnline;
+            session->OnTransferDone(post.wParam, post.lParam);
+            break;
+        case WM_LIVE_SETTINGS_READ: session->OnLiveSettingsRead(post.wParam, post.lParam); break;
+        case WM_DEVICE_NO_DATA: session->OnNoDataReply(post.wParam, post.lParam); break;
+        case WM_LINK_LOST: session->OnLinkLost(post.wParam, post.lParam); break;
+        default: break;
+        }
+    }
+
+    // Runs virtual time, handling posted messages as they come, until done() holds
+    // (true) or the limit has passed (false). done must not take g_csComm.
+    bool Drive(const std::function<bool()>& done, IClock::Duration limit)
+    {
+        const IClock::TimePoint end = clock.Now() + limit;
+        for (;;) {
+            Deliver();
+            if (done())
+                return true;
+            const IClock::TimePoint now = clock.Now();
+            if (now >= end)
+                return false;
+            clock.RunUntil([&] { return posts.Posts().size() > delivered || done(); }, end - now);
+        }
+    }
+
+    bool Handled(unsigned message) const
+    {
+        for (const unsigned m : handled)
+            if (m == message)
+                return true;
+        return false;
+    }
+
+    // Connected and read back: the live settings have been unpacked.
+    bool DriveToLiveSettings(IClock::Duration limit = std::chrono::seconds(5))
+    {
+        return Drive([&] { return Handled(WM_LIVE_SETTINGS_READ); }, limit);
+    }
+
+    // Every request the processor received that was not a status poll.
+    std::vector<sim::SimFrame> Requests()
+    {
+        std::vector<sim::SimFrame> requests;
+        for (const sim::SimLogEntry& entry : processor.Log())
+            if (entry.valid && !IsStatusRequest(entry.request))
+                requests.push_back(entry.request);
+        return requests;
+    }
+
+    CMemorySettingsStore::Values Claims() const { return settings.ValuesOf(kClaimKey); }
+};
