@@ -1,0 +1,116 @@
+#include "link/UpgradeTransaction.h"
+
+#include "link/DeviceMessages.h"
+#include "link/UpgradeHid.h"
+#include "link/UpgradeSequence.h"
+#include "model/SharedDefine.h"
+
+std::atomic<int> g_nHeadCommandCode{0};
+
+std::chrono::milliseconds CUpgradeTransaction::ReplyPause(int code)
+{
+    using std::chrono::milliseconds;
+    switch (code) {
+    case UPG_DSP_BEGIN:
+    case UPG_DSP_HEADER:
+    case UPG_DSP_DATA:
+    case UPG_DSP_END: return milliseconds(2);
+    case UPG_CTRL_BEGIN:
+    case UPG_CTRL_PREPARE: return milliseconds(5000);
+    case UPG_CTRL_DATA: return milliseconds(700);
+    case UPG_CTRL_END: return milliseconds(300);
+    default: return milliseconds(0);
+    }
+}
+
+void CUpgradeTransaction::PostLinkLost()
+{
+    m_Comm.Command().PostToOwner(WM_LINK_LOST, 0, 0);
+    // Without this the next cycles would send again at once and post again.
+    m_Comm.Events().Reset(CCommEvents::EV_UPGRADE);
+}
+
+int CUpgradeTransaction::HidUpgradeTransaction()
+{
+    m_Comm.MarkTransferStart();
+    if (HidUpgradeWrite())
+        return HidUpgradeRead();
+    return 0;
+}
+
+int CUpgradeTransaction::HidUpgradeWrite()
+{
+    IHidDevice* device = m_Hid.GetDevice();
+    if (!device || !g_bHidOpen)
+        return 0;
+    CKTVCommand& command = m_Comm.Command();
+    CSendData* head = nullptr;
+    {
+        // In update mode nothing else queues, but the queue is only ever touched
+        // under the lock.
+        CommLock lock(g_csComm);
+        if (command.GetCount() == 0)
+            m_Sequence.NextUpgradeStep(command);
+        head = command.GetHead();
+        if (head) {
+            m_nUpgradeCommand = head->GetCommand();
+            g_nHeadCommandCode = m_nUpgradeCommand;
+            head->SetAttempts(head->GetAttempts() + 1);
+        }
+    }
+    if (!head) {
+        m_Comm.Clock().SleepFor(IDLE_PAUSE);
+        return 0;
+    }
+    if (head->GetAttempts() > MAX_SENDS) {
+        PostLinkLost();
+        return 0;
+    }
+    // Every firmware frame fills one report; no pause between reports.
+    while (g_bHidOpen) {
+        {
+            CommLock lock(g_csComm);
+            if (!head->NextReport(m_OutReport))
+                return 1;
+        }
+        device->SendOutputReport(m_OutReport.data());
+    }
+    return 0;
+}
+
+int CUpgradeTransaction::HidUpgradeRead()
+{
+    IHidDevice* device = m_Hid.GetDevice();
+    IClock& clock = m_Comm.Clock();
+    while (g_bHidOpen && device) {
+        m_InReport.fill(0);
+        device->GetInputReport(m_InReport.data());
+        if (!g_bHidOpen)
+            return 0;
+        clock.SleepFor(ReplyPause(m_nUpgradeCommand));
+        int accepted = 0;
+        {
+            CommLock lock(g_csComm);
+            accepted = m_Comm.Command().ReceiveHid(m_InReport);
+        }
+        if (!accepted) {
+            if (m_Comm.SinceTransferStart() <= REPLY_TIMEOUT)
+                continue;
+            clock.SleepFor(LOST_PAUSE);
+            if (g_bHidOpen)
+                PostLinkLost();
+            return 0;
+        }
+        if (m_nUpgradeCommand == UPG_DSP_BEGIN) {
+            // The processor restarts after answering the begin frame and enumerates
+            // anew; its old interface is gone.
+            clock.SleepFor(RESTART_WAIT);
+            const int reopened = m_Hid.ReopenHid();
+            m_Comm.SetDevice(m_Hid.GetDevice());
+            if (!reopened)
+                PostLinkLost();
+        }
+        return 1;
+    }
+    return 0;
+}
