@@ -255,7 +255,10 @@ void CLinkSession::OnLiveSettingsRead(WPARAM_T slot, LPARAM_T)
 {
     m_Data.LoadFromImage(g_CurImage, int(slot));
     m_Screen.RefreshAllControls();
-    g_bOnline = 1;
+    // Settings read by a link that has closed since do not make the program online: edits
+    // would be marked for a processor that is gone, and offline edits would be held back.
+    if (m_Comm.IsDeviceOpen())
+        g_bOnline = 1;
     g_bLinkBusy = 0;
 }
 

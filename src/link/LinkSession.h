@@ -58,7 +58,7 @@ public:
     void OnDeviceId(WPARAM_T wParam, LPARAM_T lParam);
     void OnTransferDone(WPARAM_T wParam = 0, LPARAM_T lParam = 0);
     // Unpacks the live image into the records, refreshes the screen, and from then on
-    // edits are sent.
+    // edits are sent (while the link is still open).
     void OnLiveSettingsRead(WPARAM_T slot, LPARAM_T lParam = 0);
     void OnNoDataReply(WPARAM_T wParam = 0, LPARAM_T lParam = 0);
     void OnLinkLost(WPARAM_T wParam = 0, LPARAM_T lParam = 0);

@@ -223,6 +223,22 @@ TEST_F(ConnectTest, IdentificationOfAClosedLinkIsIgnoredAlsoAfterAReconnect)
     EXPECT_EQ(rig.screen.Count("show 0"), 1) << "the new link's reply starts the read-back";
 }
 
+TEST_F(ConnectTest, LiveSettingsHandledAfterTheCloseLeaveTheProgramOffline)
+{
+    ASSERT_EQ(rig.session->OnAutoConnect(), 1);
+    ASSERT_TRUE(rig.clock.RunUntil([&] { return !rig.posts.Of(WM_DEVICE_ID_READ).empty(); }, 2s));
+    rig.Deliver();
+    ASSERT_TRUE(rig.clock.RunUntil([&] { return !rig.posts.Of(WM_LIVE_SETTINGS_READ).empty(); }, 3s));
+    rig.delivered = rig.posts.Posts().size();  // the view has not handled it yet
+    rig.session->OnConnect();                  // disconnect first
+    const PostedMessage late = rig.posts.Of(WM_LIVE_SETTINGS_READ)[0];
+    rig.session->OnLiveSettingsRead(late.wParam, late.lParam);
+    EXPECT_EQ(rig.screen.Count("refresh"), 1) << "the values read are still shown";
+    EXPECT_EQ(g_bOnline.load(), 0);
+    rig.data->GetOutput(0)->SetDelay(9);
+    EXPECT_EQ(rig.data->GetOutput(0)->GetGainPending(), 0) << "offline edits are not marked";
+}
+
 // ---- arrival, removal and claims -------------------------------------------------------------------
 
 TEST_F(ConnectTest, ArrivalClaimsAndConnectsSilentlyAndRemovalCloses)
