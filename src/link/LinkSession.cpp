@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "link/FirmwareUpdate.h"
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
 #include "model/SharedDefine.h"
@@ -71,6 +72,13 @@ void CLinkSession::ShowConnectFailure()
 {
     const int type = std::clamp(g_nConnectType.load(), int(CONNECT_USB), int(CONNECT_COM));
     ShowMessage(CONNECT_FAILURE[type].chinese, CONNECT_FAILURE[type].english);
+}
+
+void CLinkSession::LeaveUpgradeMode()
+{
+    const bool upgrading = g_bUpgradeMode.exchange(0) != 0;
+    if (upgrading && m_LeaveUpgradeMode)
+        m_LeaveUpgradeMode();
 }
 
 // ---- the HID link -----------------------------------------------------------------------------
@@ -276,7 +284,7 @@ void CLinkSession::OnLinkLost(WPARAM_T, LPARAM_T)
         return;
     m_Comm.StopCommThread(1);
     m_Comm.Clock().SleepFor(CLOSE_PAUSE);
-    g_bUpgradeMode = 0;
+    LeaveUpgradeMode();
     CloseByType();
     m_Command.RemoveAll();
     ShowConnectFailure();
@@ -294,11 +302,14 @@ void CLinkSession::OnHidRemoval(const std::string& path)
 {
     if (!SamePathIgnoringCase(path, g_strHidPath) || !g_bHidOpen)
         return;
-    if (m_IsRestarting && m_IsRestarting())
+    // The processor restarting during a firmware update enumerates again: no loss.
+    if (CFirmwareUpdate::IsProcessorRestarting())
         return;
     // Cleared first, so a write or read under way stops at its next test.
     g_bHidOpen = 0;
-    g_bUpgradeMode = 0;
+    const bool upgrading = g_bUpgradeMode.exchange(0) != 0;
     CloseLink();
+    if (upgrading && m_LeaveUpgradeMode)
+        m_LeaveUpgradeMode();
     ShowConnectFailure();
 }

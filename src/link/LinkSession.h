@@ -43,9 +43,9 @@ public:
     CLinkSession(const CLinkSession&) = delete;
     CLinkSession& operator=(const CLinkSession&) = delete;
 
-    // While it returns true a removal of the open processor is ignored: the processor
-    // restarts during a firmware update and enumerates again.
-    void SetRestartCheck(std::function<bool()> isRestarting) { m_IsRestarting = std::move(isRestarting); }
+    // Ends a firmware update's own share of the link (its search and its interface) when
+    // a lost link or a removal ends the update; called after the worker has stopped.
+    void SetLeaveUpgradeMode(std::function<void()> leave) { m_LeaveUpgradeMode = std::move(leave); }
 
     CLinkBatches& Batches() { return m_Batches; }
 
@@ -90,6 +90,7 @@ private:
     void CloseByType();
     void CloseDevice();
     void ShowMessage(const char* chinese, const char* english);
+    void LeaveUpgradeMode();
 
     CKTVCommand& m_Command;
     CCommThread& m_Comm;
@@ -98,7 +99,7 @@ private:
     IClaimStore& m_Claims;
     ILinkScreen& m_Screen;
     LinkMessageFunction m_ShowMessage;
-    std::function<bool()> m_IsRestarting;
+    std::function<void()> m_LeaveUpgradeMode;
     CModelFrameSource m_FrameSource;
     CLinkBatches m_Batches;
     std::unique_ptr<IHidDevice> m_pDevice;

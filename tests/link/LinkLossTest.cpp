@@ -26,6 +26,8 @@ TEST_F(LinkLossTest, SilenceStopsClosesEmptiesAndReportsOnce)
     rig.QuietPoint();
     rig.session->Batches().SendPreset(2, 1);
     g_bUpgradeMode = 1;
+    int left = 0;
+    rig.session->SetLeaveUpgradeMode([&] { ++left; });
     const std::size_t sentBefore = rig.processor.RequestCount();
 
     ASSERT_TRUE(rig.Drive([&] { return rig.Handled(WM_LINK_LOST); }, 10s));
@@ -35,6 +37,7 @@ TEST_F(LinkLossTest, SilenceStopsClosesEmptiesAndReportsOnce)
     EXPECT_EQ(rig.session->IsDeviceOpen(), 0);
     EXPECT_EQ(rig.command.GetCount(), 0) << "the rest of the batch is dropped";
     EXPECT_EQ(g_bUpgradeMode.load(), 0);
+    EXPECT_EQ(left, 1);
     EXPECT_EQ(g_bLinkBusy.load(), 0);
     EXPECT_EQ(rig.backend.OpenHandles(), 0);
     EXPECT_EQ(rig.session->GetConnectButtonOpen(), 0);

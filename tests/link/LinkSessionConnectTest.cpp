@@ -8,6 +8,7 @@
 
 #include "link/ProcessCounts.h"
 #include "link/SessionTestRig.h"
+#include "link/UpgradeTransaction.h"
 
 namespace {
 
@@ -273,17 +274,25 @@ TEST_F(ConnectTest, ArrivalClaimsAndConnectsSilentlyAndRemovalCloses)
     EXPECT_EQ(rig.messages.size(), 1u) << "no link-lost report after the removal";
 }
 
-TEST_F(ConnectTest, RemovalDuringAFirmwareRestartIsIgnored)
+TEST_F(ConnectTest, RemovalWhileTheProcessorRestartsForItsFirmwareIsIgnored)
 {
-    bool restarting = true;
-    rig.session->SetRestartCheck([&] { return restarting; });
+    int left = 0;
+    rig.session->SetLeaveUpgradeMode([&] { ++left; });
     ASSERT_EQ(rig.session->OnAutoConnect(), 1);
     rig.QuietPoint();
+    for (const int code : {176, 255}) {
+        g_nHeadCommandCode = code;
+        rig.session->OnHidRemoval(SessionRig::kPath);
+        EXPECT_EQ(rig.session->IsDeviceOpen(), 1) << code;
+    }
+    g_nHeadCommandCode = 177;
+    g_bUpgradeMode = 1;
     rig.session->OnHidRemoval(SessionRig::kPath);
-    EXPECT_EQ(rig.session->IsDeviceOpen(), 1);
-    restarting = false;
-    rig.session->OnHidRemoval(SessionRig::kPath);
+    g_nHeadCommandCode = 0;
     EXPECT_EQ(rig.session->IsDeviceOpen(), 0);
+    EXPECT_EQ(g_bUpgradeMode.load(), 0);
+    EXPECT_EQ(left, 1) << "the update gives its share of the link up";
+    EXPECT_EQ(rig.messages, (std::vector<std::string>{"unable to connect"}));
 }
 
 struct ClaimCase {
