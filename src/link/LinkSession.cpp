@@ -294,7 +294,9 @@ void CLinkSession::OnLinkLost(WPARAM_T, LPARAM_T)
 
 void CLinkSession::OnHidArrival(const std::string& path)
 {
-    if (!m_Comm.IsDeviceOpen())
+    // A firmware update finds and opens the processor itself; a normal connect now would
+    // take the device from under its search.
+    if (!m_Comm.IsDeviceOpen() && !g_bUpgradeMode)
         ConnectHidPath(path);
 }
 

@@ -295,6 +295,17 @@ TEST_F(ConnectTest, RemovalWhileTheProcessorRestartsForItsFirmwareIsIgnored)
     EXPECT_EQ(rig.messages, (std::vector<std::string>{"unable to connect"}));
 }
 
+TEST_F(ConnectTest, ArrivalDuringAFirmwareUpdateIsLeftToTheUpdate)
+{
+    g_bUpgradeMode = 1;
+    rig.session->OnHidArrival(SessionRig::kPath);
+    g_bUpgradeMode = 0;
+    EXPECT_EQ(rig.session->IsDeviceOpen(), 0);
+    EXPECT_EQ(rig.backend.OpenHandles(), 0);
+    EXPECT_TRUE(rig.Claims().empty());
+    EXPECT_TRUE(rig.messages.empty());
+}
+
 struct ClaimCase {
     const char* name;
     long owner;  // 0: no claim
