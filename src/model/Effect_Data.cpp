@@ -78,7 +78,7 @@ int CEffect_Data::LoadFromImage(std::span<const std::uint8_t> block)
 {
     if (block.size() < std::size_t(EFFECT_BLOCK_SIZE))
         return 0;
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     m_strName = FieldToCString(&block[FX_NAME], CHANNEL_NAME_SIZE);
     LoadParams(kParamsA, block);
     LoadParams(kParamsB, block);
@@ -102,14 +102,14 @@ void CEffect_Data::PackParams(std::span<const ParamByte> params, std::span<std::
 
 void CEffect_Data::LoadCrossover(const std::uint8_t* item)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     LoadCrossoverNode(*m_Eq.GetHpf(), &item[0]);
     LoadCrossoverNode(*m_Eq.GetLpf(), &item[FX_LPF_FREQ - FX_HPF_FREQ]);
 }
 
 void CEffect_Data::SaveToImage()
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     std::span<std::uint8_t> block = EffectBlockOf(g_CurImage);
     WriteName();
     WriteParamsA();
@@ -120,7 +120,7 @@ void CEffect_Data::SaveToImage()
 
 std::optional<FrameRequest> CEffect_Data::WriteCrossover(int bSend)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     std::span<std::uint8_t> block = EffectBlockOf(g_CurImage);
     WriteCrossoverNode(&block[FX_HPF_FREQ], *m_Eq.GetHpf());
     WriteCrossoverNode(&block[FX_LPF_FREQ], *m_Eq.GetLpf());
@@ -129,28 +129,28 @@ std::optional<FrameRequest> CEffect_Data::WriteCrossover(int bSend)
 
 FrameRequest CEffect_Data::WriteName()
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     CStringToField(&EffectBlockOf(g_CurImage)[FX_NAME], CHANNEL_NAME_SIZE, m_strName);
     return Request(kNameBlockItem);
 }
 
 FrameRequest CEffect_Data::WriteParamsA()
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     PackParams(kParamsA, EffectBlockOf(g_CurImage));
     return Request(kParamsABlockItem);
 }
 
 FrameRequest CEffect_Data::WriteParamsB()
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     PackParams(kParamsB, EffectBlockOf(g_CurImage));
     return Request(kParamsBBlockItem);
 }
 
 FrameRequest CEffect_Data::WriteBand(int i, int item)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     PackBand(EffectBlockOf(g_CurImage), m_Eq, i, kBandCount);
     return Request(item);
 }

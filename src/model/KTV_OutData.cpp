@@ -321,7 +321,7 @@ void CKTV_OutData::LoadFromBlock(std::span<const std::uint8_t> block)
 {
     if (block.size() < std::size_t(OUTPUT_DEVICE_BLOCK_SIZE))
         return;
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     for (int k = 0; k < kBandCount; ++k)
         m_Eq.ItemToBand(ItemOf(block, k), k);
     m_strName = BlockNameText(&block[OUT_NAME]);
@@ -343,7 +343,7 @@ void CKTV_OutData::LoadFromBlock(std::span<const std::uint8_t> block)
 
 void CKTV_OutData::WriteToImage()
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     std::span<std::uint8_t> block = Block();
     if (block.empty())
         return;
@@ -358,7 +358,7 @@ void CKTV_OutData::WriteToImage()
 // The name is cut to the 7 characters the field holds; packing never raises a message.
 FrameRequest CKTV_OutData::WriteName()
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     if (std::span<std::uint8_t> block = Block(); !block.empty())
         CStringToField(&block[OUT_NAME], CHANNEL_NAME_SIZE, m_strName);
     return ItemRequest(m_nNameItem);
@@ -366,7 +366,7 @@ FrameRequest CKTV_OutData::WriteName()
 
 std::optional<FrameRequest> CKTV_OutData::WriteGainGroup(int bSend)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     if (std::span<std::uint8_t> block = Block(); !block.empty()) {
         block[OUT_ON] = m_nOn;
         block[OUT_POLARITY] = m_nPolarity;
@@ -380,7 +380,7 @@ std::optional<FrameRequest> CKTV_OutData::WriteGainGroup(int bSend)
 
 std::optional<FrameRequest> CKTV_OutData::WriteCrossover(int bSend)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     if (std::span<std::uint8_t> block = Block(); !block.empty()) {
         WriteCrossoverNode(&block[OUT_HPF_FREQ], *m_Eq.GetHpf());
         WriteCrossoverNode(&block[OUT_LPF_FREQ], *m_Eq.GetLpf());
@@ -390,7 +390,7 @@ std::optional<FrameRequest> CKTV_OutData::WriteCrossover(int bSend)
 
 std::optional<FrameRequest> CKTV_OutData::WriteMix(int bSend)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     if (std::span<std::uint8_t> block = Block(); !block.empty())
         std::copy(m_Mix.begin(), m_Mix.end(), &block[OUT_MIX]);
     return bSend ? std::optional(ItemRequest(m_nMixItem)) : std::nullopt;
@@ -398,7 +398,7 @@ std::optional<FrameRequest> CKTV_OutData::WriteMix(int bSend)
 
 std::optional<FrameRequest> CKTV_OutData::WriteMix2(int bSend)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     if (std::span<std::uint8_t> block = Block(); !block.empty())
         std::copy(m_Mix.begin(), m_Mix.end(), &block[OUT_MIX]);
     return bSend ? std::optional(ItemRequest(m_nMix2Item)) : std::nullopt;
@@ -406,7 +406,7 @@ std::optional<FrameRequest> CKTV_OutData::WriteMix2(int bSend)
 
 std::optional<FrameRequest> CKTV_OutData::WriteLimiter(int bSend)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     if (std::span<std::uint8_t> block = Block(); !block.empty()) {
         SetU16(&block[OUT_LIMIT_THRESHOLD], m_nLimitThreshold);
         block[OUT_LIMIT_ATTACK] = m_nLimitAttack;
@@ -417,7 +417,7 @@ std::optional<FrameRequest> CKTV_OutData::WriteLimiter(int bSend)
 
 FrameRequest CKTV_OutData::WriteBand(int k, int item)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     PackBand(Block(), m_Eq, k, kBandCount);
     return ItemRequest(item);
 }
@@ -436,7 +436,7 @@ void CKTV_OutData::CopyFrom(const CKTV_OutData& other)
 
 std::optional<FrameRequest> CKTV_OutData::ServeNextPending()
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     if (m_bNamePending) {
         m_bNamePending = 0;
         return WriteName();

@@ -97,7 +97,7 @@ void CMIC_InData::LoadFromBlock(std::span<const std::uint8_t> block)
 {
     if (block.size() < std::size_t(INPUT_BLOCK_SIZE))
         return;
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     for (int i = 0; i < m_Eq.GetBandCount(); ++i)
         m_Eq.ItemToBand(ItemOf(block, i), i);
     std::copy_n(&block[IN_NAME], CHANNEL_NAME_SIZE, m_Name.begin());
@@ -118,7 +118,7 @@ void CMIC_InData::LoadFromBlock(std::span<const std::uint8_t> block)
 
 void CMIC_InData::WriteToImage()
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     std::span<std::uint8_t> block = Block();
     if (block.empty())
         return;
@@ -132,7 +132,7 @@ void CMIC_InData::WriteToImage()
 
 std::optional<FrameRequest> CMIC_InData::WriteName(int bSend)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     if (std::span<std::uint8_t> block = Block(); !block.empty())
         CStringToField(&block[IN_NAME], CHANNEL_NAME_SIZE, GetName());
     return Request(bSend, m_nNameItem);
@@ -140,7 +140,7 @@ std::optional<FrameRequest> CMIC_InData::WriteName(int bSend)
 
 std::optional<FrameRequest> CMIC_InData::WritePartA(int bSend)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     if (std::span<std::uint8_t> block = Block(); !block.empty()) {
         block[IN_LEVEL] = std::uint8_t(m_nLevel);
         block[IN_FLAG] = std::uint8_t(m_nFlag);
@@ -154,14 +154,14 @@ std::optional<FrameRequest> CMIC_InData::WritePartA(int bSend)
 
 std::optional<FrameRequest> CMIC_InData::WriteCrossover(int bSend)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     PackInputCrossover(Block(), m_Eq);
     return Request(bSend, IN_ITEM_CROSSOVER);
 }
 
 std::optional<FrameRequest> CMIC_InData::WriteThreshold(int bSend)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     if (std::span<std::uint8_t> block = Block(); !block.empty())
         block[IN_THRESHOLD] = std::uint8_t(m_nThreshold);
     return Request(bSend, m_nThresholdItem);
@@ -169,14 +169,14 @@ std::optional<FrameRequest> CMIC_InData::WriteThreshold(int bSend)
 
 std::optional<FrameRequest> CMIC_InData::WriteLimiter(int bSend)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     PackInputLimiter(Block(), m_nLimitThreshold, m_nLimitAttack, m_nLimitRelease);
     return Request(bSend, m_nLimiterItem);
 }
 
 FrameRequest CMIC_InData::WriteBand(int i, int item)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     PackBand(Block(), m_Eq, i, m_Eq.GetBandCount());
     return FrameRequest::Item(TYPE_MIC, m_nIndex, item);
 }

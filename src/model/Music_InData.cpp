@@ -71,7 +71,7 @@ void CMusic_InData::LoadFromBlock(std::span<const std::uint8_t> block)
 {
     if (block.size() < std::size_t(INPUT_BLOCK_SIZE))
         return;
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     for (int i = 0; i < m_Eq.GetBandCount(); ++i)
         m_Eq.ItemToBand(ItemOf(block, i), i);
     m_strName = BlockNameText(&block[IN_NAME]);
@@ -85,7 +85,7 @@ void CMusic_InData::LoadFromBlock(std::span<const std::uint8_t> block)
 // item's start.
 void CMusic_InData::LoadPartA(const std::uint8_t* item)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     m_nOn = item[IN_ON - IN_LEVEL];
     m_nPolarity = item[IN_POLARITY - IN_LEVEL];
     m_nGain = GetU16(&item[IN_GAIN - IN_LEVEL]);
@@ -94,20 +94,20 @@ void CMusic_InData::LoadPartA(const std::uint8_t* item)
 
 void CMusic_InData::LoadCrossover(const std::uint8_t* item)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     LoadCrossoverNode(*m_Eq.GetHpf(), &item[0]);
     LoadCrossoverNode(*m_Eq.GetLpf(), &item[IN_LPF_FREQ - IN_HPF_FREQ]);
 }
 
 void CMusic_InData::LoadThreshold(const std::uint8_t* item)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     m_nThreshold = item[0];
 }
 
 void CMusic_InData::LoadLimiter(const std::uint8_t* item)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     m_nLimitThreshold = GetU16(&item[0]);
     m_nLimitAttack = item[IN_LIMIT_ATTACK - IN_LIMIT_THRESHOLD];
     m_nLimitRelease = item[IN_LIMIT_RELEASE - IN_LIMIT_THRESHOLD];
@@ -116,7 +116,7 @@ void CMusic_InData::LoadLimiter(const std::uint8_t* item)
 // Bytes 72 and 74 (the microphone's level and flag) keep what the image holds.
 void CMusic_InData::WriteToImage()
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     std::span<std::uint8_t> block = Block();
     if (block.empty())
         return;
@@ -130,7 +130,7 @@ void CMusic_InData::WriteToImage()
 
 std::optional<FrameRequest> CMusic_InData::WritePartA(int bSend)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     if (std::span<std::uint8_t> block = Block(); !block.empty()) {
         block[IN_ON] = std::uint8_t(m_nOn);
         block[IN_POLARITY] = std::uint8_t(m_nPolarity);
@@ -142,14 +142,14 @@ std::optional<FrameRequest> CMusic_InData::WritePartA(int bSend)
 
 std::optional<FrameRequest> CMusic_InData::WriteCrossover(int bSend)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     PackInputCrossover(Block(), m_Eq);
     return Request(bSend, IN_ITEM_CROSSOVER);
 }
 
 std::optional<FrameRequest> CMusic_InData::WriteThreshold(int bSend)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     if (std::span<std::uint8_t> block = Block(); !block.empty())
         block[IN_THRESHOLD] = std::uint8_t(m_nThreshold);
     return Request(bSend, m_nThresholdItem);
@@ -157,14 +157,14 @@ std::optional<FrameRequest> CMusic_InData::WriteThreshold(int bSend)
 
 std::optional<FrameRequest> CMusic_InData::WriteLimiter(int bSend)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     PackInputLimiter(Block(), m_nLimitThreshold, m_nLimitAttack, m_nLimitRelease);
     return Request(bSend, m_nLimiterItem);
 }
 
 FrameRequest CMusic_InData::WriteName(int /*ignored*/)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     if (std::span<std::uint8_t> block = Block(); !block.empty())
         CStringToField(&block[IN_NAME], CHANNEL_NAME_SIZE, m_strName);
     return FrameRequest::Item(TYPE_MUSIC, m_nIndex, m_nNameItem);
@@ -172,14 +172,14 @@ FrameRequest CMusic_InData::WriteName(int /*ignored*/)
 
 FrameRequest CMusic_InData::WriteBand(int i, int item)
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     PackBand(Block(), m_Eq, i, m_Eq.GetBandCount());
     return FrameRequest::Item(TYPE_MUSIC, m_nIndex, item);
 }
 
 std::optional<FrameRequest> CMusic_InData::ServeNextPending()
 {
-    ModelLock lock(g_csModel);
+    ImageLock lock;
     if (m_bPendingA) {
         m_bPendingA = 0;
         return WritePartA(1);

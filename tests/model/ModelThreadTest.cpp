@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -86,6 +88,56 @@ TEST_F(KtvModelTest, EditsThatRaceThePollAllReachAFrame)
                 << "output " << ch << " band " << item;
             EXPECT_EQ(Out(ch).GetBand(item)->GetDeviceFreq(), Out(ch).GetBand(item)->GetFreq());
         }
+    }
+}
+
+// The communication thread's reply parser stores device replies into the live image while it
+// holds g_csComm. A record that reads or writes that image from the user-interface thread
+// must wait for the lock, or the two threads would write the same bytes at once.
+TEST_F(KtvModelTest, RecordsTouchTheImageOnlyUnderTheCommunicationLock)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;   // offline edits: stored, nothing marked
+        std::function<void()> act;       // what the user-interface thread does
+        std::function<bool()> happened;  // true once the act has reached image or record
+    };
+    const PresetImage start = g_CurImage;
+    const auto imageChanged = [start] { return g_CurImage != start; };
+    CMIC_InData& mic = *model->GetMicIn(0);
+    CMusic_InData& music = *model->GetMusicIn(0);
+    CEffect_Data& effect = *model->GetEffect();
+    const std::vector<Case> cases = {
+        {"output gain group", [&] { Out(2).SetGain(33); }, [&] { Out(2).WriteGainGroup(1); }, imageChanged},
+        {"output band", [&] { Out(4).EditNode(5, [](CFilter& f) { f.SetGainPos(300); }, 0); },
+         [&] { Out(4).WriteBand(5, 5); }, imageChanged},
+        {"output packing", [&] { Out(6).SetName("Rear"); }, [&] { Out(6).WriteToImage(); }, imageChanged},
+        {"microphone part A", [&] { mic.SetDelay(77); }, [&] { mic.WritePartA(1); }, imageChanged},
+        {"music limiter", [&] { music.SetLimitAttack(9); }, [&] { music.WriteLimiter(1); }, imageChanged},
+        {"effect name", [&] { effect.SetName("Hall"); }, [&] { effect.WriteName(); }, imageChanged},
+        {"output unpacking", [] { SetU16(&OutputBlockOf(g_CurImage, 3)[OUT_GAIN], 12); },
+         [&] { Out(3).LoadFromBlock(OutputBlockOf(g_CurImage, 3)); }, [&] { return Out(3).GetGain() == 12; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_CurImage = start;
+        c.prepare();
+        const PresetImage before = g_CurImage;
+        ASSERT_FALSE(c.happened());
+        std::atomic<bool> finished{false};
+        std::thread ui;
+        {
+            CommLock parser(g_csComm);   // a reply is being stored
+            ui = std::thread([&] {
+                c.act();
+                finished = true;
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_FALSE(finished.load());
+            EXPECT_TRUE(g_CurImage == before);
+        }
+        ui.join();
+        EXPECT_TRUE(c.happened());
     }
 }
 
