@@ -52,6 +52,7 @@ struct MarkerCase {
     int type, hz, itemCode;
     CRect marker;
 };
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
 
 class MarkerTest : public ::testing::TestWithParam<MarkerCase> {};
 
@@ -116,6 +117,7 @@ struct GainDragCase {
     int plotY;
     int gainPos;
 };
+void PrintTo(const GainDragCase& c, std::ostream* os) { *os << c.name; }
 
 class DragGainTest : public ::testing::TestWithParam<GainDragCase> {};
 
@@ -259,6 +261,7 @@ struct CrossoverDragCase {
     int result;
     int hz;         // frequency after the drag
 };
+void PrintTo(const CrossoverDragCase& c, std::ostream* os) { *os << c.name; }
 
 class CrossoverDragTest : public ::testing::TestWithParam<CrossoverDragCase> {};
 

@@ -37,6 +37,7 @@ struct GlideCase {
     int newTarget;       // then SetFreq(newTarget, 1) online (0: marked by another setter)
     std::vector<int> sent;
 };
+void PrintTo(const GlideCase& c, std::ostream* os) { *os << c.name; }
 
 class GlideTest : public ::testing::TestWithParam<GlideCase> {};
 
@@ -90,6 +91,7 @@ struct SetFreqCase {
     int mark;
     int target, device, pending;
 };
+void PrintTo(const SetFreqCase& c, std::ostream* os) { *os << c.name; }
 
 class SetFreqTest : public ::testing::TestWithParam<SetFreqCase> {};
 
@@ -144,6 +146,7 @@ struct MarkCase {
     std::function<void(CFilter&)> edit;
     bool marks;
 };
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
 
 class PendingMarkTest : public ::testing::TestWithParam<MarkCase> {};
 
@@ -304,6 +307,7 @@ struct TextCase {
     std::function<std::string(CFilter&)> text;
     const char* expected;
 };
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 class FilterTextTest : public ::testing::TestWithParam<TextCase> {};
 

@@ -250,6 +250,7 @@ struct BalanceCase {
     int value;
     std::string text;
 };
+void PrintTo(const BalanceCase& c, std::ostream* os) { *os << c.name; }
 
 class EffectBalanceTest : public KtvModelTest, public ::testing::WithParamInterface<BalanceCase> {};
 

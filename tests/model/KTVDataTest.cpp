@@ -186,6 +186,7 @@ struct GlideCase {
     int freqOffset;                 // of the frequency within the frame's item
     std::vector<int> sent;
 };
+void PrintTo(const GlideCase& c, std::ostream* os) { *os << c.name; }
 
 class PollGlideTest : public KtvModelTest, public ::testing::WithParamInterface<GlideCase> {};
 
@@ -266,6 +267,7 @@ struct CorrectionCase {
     int imageHpf, imageLpf;     // what the image holds afterwards
     int recordHpf, recordLpf;
 };
+void PrintTo(const CorrectionCase& c, std::ostream* os) { *os << c.name; }
 
 class ImageCorrectionTest : public KtvModelTest, public ::testing::WithParamInterface<CorrectionCase> {};
 

@@ -183,6 +183,7 @@ struct LimitCase {
     BandItem in;
     BandItem out;
 };
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 
 class ItemLimitTest : public ::testing::TestWithParam<LimitCase> {};
 

@@ -21,6 +21,7 @@ struct LinkCase {
     bool partnerGainMarked;
     bool partnerLimiterMarked;
 };
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
 
 class OutLinkTest : public KtvModelTest, public ::testing::WithParamInterface<LinkCase> {};
 
@@ -277,6 +278,7 @@ struct MixCase {
     bool mixMarked;
     bool mix2Marked;
 };
+void PrintTo(const MixCase& c, std::ostream* os) { *os << c.name; }
 
 class OutMixTest : public KtvModelTest, public ::testing::WithParamInterface<MixCase> {};
 
@@ -317,6 +319,7 @@ struct TextCase {
     std::string expected;
     int chinese = 0;
 };
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 class OutTextTest : public KtvModelTest, public ::testing::WithParamInterface<TextCase> {};
 

@@ -36,6 +36,7 @@ struct ResponseCase {
     double dB;
     double tolerance;
 };
+void PrintTo(const ResponseCase& c, std::ostream* os) { *os << c.name; }
 
 class ResponseTest : public ::testing::TestWithParam<ResponseCase> {};
 
