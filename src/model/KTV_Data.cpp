@@ -31,8 +31,10 @@ CKTV_Data::~CKTV_Data()
                 entry = nullptr;
 }
 
+// The link table is read by the frame builders on the communication thread under g_csComm.
 void CKTV_Data::InitLinkTable()
 {
+    CommLock comm(g_csComm);
     ModelLock lock(g_csModel);
     for (int i = 0; i < OUTPUT_COUNT; ++i) {
         g_nLinkGroup[std::size_t(i)] = i;

@@ -91,10 +91,11 @@ TEST_F(KtvModelTest, EditsThatRaceThePollAllReachAFrame)
     }
 }
 
-// The communication thread's reply parser stores device replies into the live image while it
-// holds g_csComm. A record that reads or writes that image from the user-interface thread
-// must wait for the lock, or the two threads would write the same bytes at once.
-TEST_F(KtvModelTest, RecordsTouchTheImageOnlyUnderTheCommunicationLock)
+// The communication thread's reply parser stores device replies into the live image, and its
+// frame builders read the image and the link table, while it holds g_csComm. The model
+// touching either from the user-interface thread must wait for the lock, or the two threads
+// would use the same bytes at once.
+TEST_F(KtvModelTest, ImagesAndLinkTableAreTouchedOnlyUnderTheCommunicationLock)
 {
     struct Case {
         const char* name;
@@ -117,6 +118,8 @@ TEST_F(KtvModelTest, RecordsTouchTheImageOnlyUnderTheCommunicationLock)
         {"effect name", [&] { effect.SetName("Hall"); }, [&] { effect.WriteName(); }, imageChanged},
         {"output unpacking", [] { SetU16(&OutputBlockOf(g_CurImage, 3)[OUT_GAIN], 12); },
          [&] { Out(3).LoadFromBlock(OutputBlockOf(g_CurImage, 3)); }, [&] { return Out(3).GetGain() == 12; }},
+        {"link table reset", [] { g_nLinkGroup[5] = 0; }, [&] { model->InitLinkTable(); },
+         [] { return g_nLinkGroup[5] == 5; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
