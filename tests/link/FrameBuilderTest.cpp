@@ -88,7 +88,8 @@ TEST_F(FrameBuilderTest, StatusRequestDoesNotDependOnEarlierBuilds)
 TEST_F(FrameBuilderTest, LinkedFlagOfOutputItemWrites)
 {
     for (int item = 0; item <= OUT_ITEM_NAME; ++item) {
-        const bool carries = item <= 30 || item == OUT_ITEM_CROSSOVER || item == OUT_ITEM_MIX;
+        // Bands 0..30, crossover 32 and mix 33; not gain group 31, second mix, limiter, name.
+        const bool carries = item <= 30 || item == 32 || item == 33;
         const Bytes linked = FrameOf(BuildItemFrame(TYPE_OUTPUT, 1, item));
         const Bytes alone = FrameOf(BuildItemFrame(TYPE_OUTPUT, 5, item));
         ASSERT_EQ(linked.size(), 24u) << "item " << item;
