@@ -5,11 +5,12 @@
 
 #include <wx/config.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 
+#include "app/CarvelaView.h"
 #include "app/ChildFrm.h"
 #include "app/MainFrm.h"
-#include "app/CarvelaView.h"
+#include "app/MsgBox.h"
+#include "app/SystemLinkPlatform.h"
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
 
@@ -19,8 +20,6 @@ wxBrush g_brDialogBack;
 
 namespace {
 
-// The application title: the caption of every message box and the name of the profile.
-const char* const APP_TITLE = "KRM910";
 const char* const PROFILE_KEY = "Local AppWizard-Generated Applications";
 const char* const RECENT_FILE_SECTION = "/Recent File List";
 constexpr int RECENT_FILE_COUNT = 4;
@@ -44,11 +43,6 @@ std::uint32_t SystemLocaleId()
 wxFont ArialOfHeight(int pixels)
 {
     return wxFont(wxFontInfo(wxSize(0, pixels)).Family(wxFONTFAMILY_SWISS).FaceName("Arial"));
-}
-
-void ShowModelNotice(const std::string& text)
-{
-    wxMessageBox(wxString::FromUTF8(text), APP_TITLE, wxOK | wxICON_EXCLAMATION, wxGetActiveWindow());
 }
 
 }  // namespace
@@ -114,12 +108,12 @@ bool CCarvelaApp::InitInstance(const wxString& commandLine)
     CreateSharedObjects();
     g_nCurPage = 3;
     g_nCurChannel = 0;
-    SetNoticeFunction(ShowModelNotice);
+    SetNoticeFunction(ShowProgramMessage);
 
+    CCarvelaDoc* document = OpenNewDocument();
     m_pMainFrame = new CMainFrame();
     SetTopWindow(m_pMainFrame);
-    CCarvelaView* view = m_pMainFrame->CreateChildFrame()->GetView();
-    view->SetDocument(OpenNewDocument());
+    CCarvelaView* view = m_pMainFrame->CreateChildFrame(*document, LinkPlatform())->GetView();
     view->OnInitialUpdate();
     m_pMainFrame->Show();
     m_pMainFrame->MaximizeChildFrame();
@@ -141,6 +135,15 @@ CCarvelaDoc* CCarvelaApp::OpenNewDocument()
     m_pDocument = std::make_unique<CCarvelaDoc>();
     m_pDocument->OnNewDocument();
     return m_pDocument.get();
+}
+
+ILinkPlatform& CCarvelaApp::LinkPlatform()
+{
+    if (m_pLinkPlatform)
+        return *m_pLinkPlatform;
+    if (!m_pSystemPlatform)
+        m_pSystemPlatform = std::make_unique<CSystemLinkPlatform>();
+    return *m_pSystemPlatform;
 }
 
 void CCarvelaApp::CreateSharedObjects()

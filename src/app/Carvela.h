@@ -11,6 +11,10 @@
 
 class CCarvelaDoc;
 class CMainFrame;
+class ILinkPlatform;
+
+// The application title: the caption of every message box and the name of the profile.
+inline constexpr const char* APP_TITLE = "KRM910";
 
 // Created by start-up, released at exit.
 extern wxFont g_fontArial14;
@@ -38,6 +42,10 @@ public:
     static bool HasRegistrationSwitch(const wxString& commandLine);
     static wxString JoinArguments(const wxArrayString& arguments);
 
+    // The platform the next start-up's view runs its link on (not owned; it must outlive
+    // that view); null, the program's own: hidapi, udev, wxConfig and the steady clock.
+    void SetLinkPlatform(ILinkPlatform* platform) { m_pLinkPlatform = platform; }
+
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
     CCarvelaDoc* GetDocument() const { return m_pDocument.get(); }
 
@@ -48,6 +56,7 @@ private:
     void CloseSettings();
 
     CCarvelaDoc* OpenNewDocument();
+    ILinkPlatform& LinkPlatform();
 
     bool m_bEndAtOnce = false;       // a registration switch: end without a window
     bool m_bSettingsOpen = false;
@@ -55,4 +64,8 @@ private:
     CMainFrame* m_pMainFrame = nullptr;  // a top-level window: wx owns it
     // The one document; it outlives the view, which is destroyed with the main frame.
     std::unique_ptr<CCarvelaDoc> m_pDocument;
+    ILinkPlatform* m_pLinkPlatform = nullptr;
+    // The program's own platform, made at the first start-up that needs it and kept to
+    // the end, so that it outlives every view.
+    std::unique_ptr<ILinkPlatform> m_pSystemPlatform;
 };

@@ -1,16 +1,27 @@
 #include "app/CarvelaView.h"
 
+#include <cstdint>
+
+#include <wx/filefn.h>
 #include <wx/toplevel.h>
 
 #include "app/Carvela.h"
+#include "app/DeviceMessageEvent.h"
+#include "link/DeviceMessages.h"
+#include "link/UpgradeSearch.h"
 #include "model/CarvelaDoc.h"
+#include "model/DataDefine.h"
+#include "model/SharedDefine.h"
 
 CCarvelaView* g_pMainView = nullptr;
 
-CCarvelaView::CCarvelaView(wxWindow* parent)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE)
+CCarvelaView::CCarvelaView(wxWindow* parent, CCarvelaDoc& document, ILinkPlatform& platform)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
+      m_pDocument(&document),
+      m_Link(platform, document.m_KtvData, *this, [this](const std::string& text) { m_MsgBox.Show(text); })
 {
     SetBackgroundColour(g_brDialogBack.GetColour());
+    Bind(EVT_DEVICE_MESSAGE, &CCarvelaView::OnDeviceMessage, this);
 }
 
 CCarvelaView::~CCarvelaView()
@@ -27,24 +38,31 @@ CCarvelaView::~CCarvelaView()
 
 void CCarvelaView::OnInitialUpdate()
 {
+    m_szAppDir = wxGetCwd().utf8_string();
     m_bClosing = 0;
     g_pMainView = this;
-    m_pKtvData = m_pDocument ? &m_pDocument->m_KtvData : nullptr;
+    m_Link.SetOwner(this);
+    m_pKtvData = &m_pDocument->m_KtvData;
+    m_Link.StartDeviceNotices();
+    m_MsgBox.Create(this);
+    m_Link.LoadUpgradeSettings(m_szAppDir);
+    Post(WM_AUTO_CONNECT, 0, 0);
 }
 
 int CCarvelaView::StopCommThread(int bClose)
 {
-    return m_pLinkControl ? m_pLinkControl->StopCommThread(bClose) : 0;
+    return m_pLinkControl->StopCommThread(bClose);
 }
 
 int CCarvelaView::ReleaseDeviceClaim()
 {
-    return m_pLinkControl ? m_pLinkControl->ReleaseDeviceClaim() : 1;
+    return m_pLinkControl->ReleaseDeviceClaim();
 }
 
 void CCarvelaView::SetLinkControl(std::unique_ptr<ILinkControl> link)
 {
-    m_pLinkControl = std::move(link);
+    m_pLinkControlInPlace = std::move(link);
+    m_pLinkControl = m_pLinkControlInPlace ? m_pLinkControlInPlace.get() : &m_Link;
 }
 
 void CCarvelaView::OnCloseButton()
@@ -55,4 +73,80 @@ void CCarvelaView::OnCloseButton()
     // The view may be gone once the close request has been handled: touch nothing after.
     if (wxWindow* mainWindow = wxGetTopLevelParent(this))
         mainWindow->Close();
+}
+
+// ---- device messages ----------------------------------------------------------------------
+
+void CCarvelaView::Post(unsigned message, WPARAM_T wParam, LPARAM_T lParam)
+{
+    // Queued, never handled at once: the poster may be the communication thread.
+    wxQueueEvent(this, new CDeviceMessageEvent(message, wParam, lParam));
+}
+
+void CCarvelaView::OnDeviceMessage(CDeviceMessageEvent& event)
+{
+    using Handler = void (*)(CCarvelaView&, WPARAM_T, LPARAM_T);
+    struct Route {
+        unsigned message;
+        Handler handler;
+    };
+    static constexpr Route ROUTES[] = {
+        {WM_AUTO_CONNECT, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.m_Link.Session().OnAutoConnect(w, l); }},
+        {WM_DEVICE_ID_READ, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.m_Link.Session().OnDeviceId(w, l); }},
+        {WM_TRANSFER_DONE, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.m_Link.Session().OnTransferDone(w, l); }},
+        {WM_LIVE_SETTINGS_READ,
+         [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.m_Link.Session().OnLiveSettingsRead(w, l); }},
+        {WM_DEVICE_NO_DATA, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.m_Link.Session().OnNoDataReply(w, l); }},
+        {WM_LINK_LOST, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.m_Link.Session().OnLinkLost(w, l); }},
+        {WM_UPGRADE_SEARCH_END, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.m_Link.Firmware().OnSearchEnd(w, l); }},
+        {WM_UPGRADE_DONE, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.m_Link.Firmware().OnUpgradeDone(w, l); }},
+        {WM_DEVICE_INPUT_SOURCE, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.OnDeviceInputSource(w, l); }},
+        {WM_DEVICE_MASTER_VOLUME, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.OnDeviceMasterVolume(w, l); }},
+        {WM_DEVICE_MASTER_MUTE, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.OnDeviceMasterMute(w, l); }},
+    };
+    for (const Route& route : ROUTES)
+        if (route.message == event.Message()) {
+            route.handler(*this, event.WParam(), event.LParam());
+            return;
+        }
+}
+
+// The reply parser compares the processor's status with these copies on the
+// communication thread, so they change only with g_csComm held.
+void CCarvelaView::OnDeviceInputSource(WPARAM_T source, LPARAM_T)
+{
+    CommLock lock(g_csComm);
+    g_InputSource = std::uint8_t(source);
+    g_SysBlock[SB_INPUT_SOURCE] = g_InputSource;
+}
+
+void CCarvelaView::OnDeviceMasterVolume(WPARAM_T volume, LPARAM_T)
+{
+    CommLock lock(g_csComm);
+    SetU16(g_SysBlock.data() + SB_MASTER_VOLUME, std::uint16_t(volume));
+}
+
+void CCarvelaView::OnDeviceMasterMute(WPARAM_T state, LPARAM_T)
+{
+    CommLock lock(g_csComm);
+    g_SysBlock[SB_MASTER_MUTE] = std::uint8_t(state);
+}
+
+// ---- the transfer-progress lock ----------------------------------------------------------------
+// The popup itself comes with the dialogs; until then showing and hiding it only locks
+// and unlocks the window it would lock. The program dialog does not exist yet either,
+// so a lock over it locks nothing.
+
+void CCarvelaView::ShowProgress(int bOverProgramDlg)
+{
+    m_bProgressOverProgramDlg = bOverProgramDlg;
+    if (!bOverProgramDlg)
+        Disable();
+}
+
+void CCarvelaView::HideProgress()
+{
+    if (!m_bProgressOverProgramDlg)
+        Enable();
+    m_bProgressOverProgramDlg = 0;
 }

@@ -10,9 +10,9 @@ CChildFrame::CChildFrame(wxWindow* parent)
     SetSizer(new wxBoxSizer(wxVERTICAL));
 }
 
-CCarvelaView* CChildFrame::CreateView()
+CCarvelaView* CChildFrame::CreateView(CCarvelaDoc& document, ILinkPlatform& platform)
 {
-    m_pView = new CCarvelaView(this);
+    m_pView = new CCarvelaView(this, document, platform);
     GetSizer()->Add(m_pView, 1, wxEXPAND);
     Layout();
     return m_pView;

@@ -4,7 +4,9 @@
 
 #include <wx/window.h>
 
+class CCarvelaDoc;
 class CCarvelaView;
+class ILinkPlatform;
 
 class CChildFrame : public wxWindow {
 public:
@@ -14,8 +16,8 @@ public:
 
     explicit CChildFrame(wxWindow* parent);
 
-    // Creates the one view in this frame.
-    CCarvelaView* CreateView();
+    // Creates the one view in this frame, over the document and the link platform.
+    CCarvelaView* CreateView(CCarvelaDoc& document, ILinkPlatform& platform);
     CCarvelaView* GetView() const { return m_pView; }
 
 private:

@@ -29,10 +29,10 @@ CMainFrame::CMainFrame()
     Centre(wxBOTH);
 }
 
-CChildFrame* CMainFrame::CreateChildFrame()
+CChildFrame* CMainFrame::CreateChildFrame(CCarvelaDoc& document, ILinkPlatform& platform)
 {
     m_pChildFrame = new CChildFrame(this);
-    m_pChildFrame->CreateView();
+    m_pChildFrame->CreateView(document, platform);
     return m_pChildFrame;
 }
 

@@ -4,7 +4,9 @@
 
 #include <wx/frame.h>
 
+class CCarvelaDoc;
 class CChildFrame;
+class ILinkPlatform;
 class wxDisplayChangedEvent;
 
 class CMainFrame : public wxFrame {
@@ -18,7 +20,7 @@ public:
     CMainFrame();
 
     // Creates the child frame with the one view in it.
-    CChildFrame* CreateChildFrame();
+    CChildFrame* CreateChildFrame(CCarvelaDoc& document, ILinkPlatform& platform);
     // Lays the child frame over the whole visible part of the window.
     void MaximizeChildFrame();
     CChildFrame* GetChildFrame() const { return m_pChildFrame; }

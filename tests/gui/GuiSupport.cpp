@@ -25,6 +25,17 @@ void PumpEvents(int milliseconds)
     } while (std::chrono::steady_clock::now() < end);
 }
 
+bool PumpUntil(const std::function<bool()>& done, int milliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        PumpEvents(10);
+    }
+    return true;
+}
+
 void DestroyAllWindows()
 {
     for (wxWindow* window : wxTopLevelWindows)
@@ -47,10 +58,12 @@ void AppStartTest::TearDown()
 {
     DestroyAllWindows();
     TheApp().ExitInstance();
+    TheApp().SetLinkPlatform(nullptr);
 }
 
 bool AppStartTest::Start(const wxString& commandLine)
 {
+    TheApp().SetLinkPlatform(&platform);
     const bool started = TheApp().InitInstance(commandLine);
     PumpEvents();
     return started;

@@ -3,12 +3,15 @@
 // the toolkit work off what is queued.
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <ostream>
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
+
+#include "gui/SimLinkPlatform.h"
 
 class CCarvelaApp;
 class CMainFrame;
@@ -36,6 +39,9 @@ inline void PrintTo(const wxRect& rect, std::ostream* out)
 // Handles queued events, paints and deferred window deletions for about this long.
 void PumpEvents(int milliseconds = 100);
 
+// Handles what is queued until done() holds (true) or the time has passed (false).
+bool PumpUntil(const std::function<bool()>& done, int milliseconds = 10000);
+
 // Destroys every top-level window that is left and waits until they are gone.
 void DestroyAllWindows();
 
@@ -43,10 +49,14 @@ void DestroyAllWindows();
 wxBitmap GrabScreen(const wxRect& rect);
 
 // Runs the program's start-up for a command line and, at the end of the test, its
-// shut-down, whatever the test left open.
+// shut-down, whatever the test left open. The link runs on the simulated platform,
+// which holds no processor unless the test plugs one in, so no test reaches a real
+// device or the user's settings.
 class AppStartTest : public testing::Test {
 protected:
     void TearDown() override;
     bool Start(const wxString& commandLine);
     CMainFrame* Frame() const;
+
+    CSimLinkPlatform platform;
 };

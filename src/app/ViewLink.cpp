@@ -1,0 +1,33 @@
+#include "app/ViewLink.h"
+
+#include <utility>
+
+#include "link/transport/ProcessAlive.h"
+
+CViewLink::CViewLink(ILinkPlatform& platform, CKTV_Data& data, ILinkScreen& screen,
+                     LinkMessageFunction showMessage)
+    : m_Platform(platform),
+      m_Comm(platform.Clock(), m_Command),
+      m_Claims(platform.Settings(), CurrentProcessId(), IsProcessAlive),
+      m_Session(m_Command, m_Comm, data, platform.HidBackend(), m_Claims, screen, std::move(showMessage)),
+      m_Firmware(m_Comm, platform.HidBackend(), platform.Settings(),
+                 UpgradeViewHooks{[this] { m_Session.CloseHid(); }, [this] { m_Session.ShowConnectFailure(); }})
+{
+    m_Session.SetLeaveUpgradeMode([this] { m_Firmware.LeaveUpgradeMode(); });
+}
+
+CViewLink::~CViewLink()
+{
+    // A notice handed to the toolkit before this reaches no session after it.
+    m_Platform.DeviceEvents().Stop();
+    // The firmware update and the session may go only once the thread has left its loop.
+    if (m_Comm.HasWorker())
+        m_Comm.StopCommThread(0);
+    m_Command.SetOwner(nullptr);
+}
+
+void CViewLink::StartDeviceNotices()
+{
+    // Without notices the program still connects at start-up and by button.
+    m_Platform.DeviceEvents().Start(&m_Session);
+}
