@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "link/DeviceMessages.h"
 #include "link/LinkTestRig.h"
 
@@ -160,6 +162,32 @@ TEST_F(CommThreadTest, FaultyRepliesAreSurvivedOrTimedOut)
         } else {
             EXPECT_EQ(local.processor.RequestCount(), 1u) << "nothing is re-sent on its own";
         }
+        local.comm.StopCommThread(1);
+    }
+}
+
+TEST_F(CommThreadTest, RepliesAddressedOutsideTheImagesStoreNothingAndTheReadTimesOut)
+{
+    // A recall of preset 2 whose answer names output channel 15 or slot 41: neither is a
+    // place of the images, so nothing is stored, nothing reports the live settings, and
+    // the read stays unanswered until the link counts as lost.
+    for (const SimFault fault : {SimFault::BadChannel, SimFault::BadSlot}) {
+        SCOPED_TRACE(int(fault));
+        LinkRig local;
+        sim::SimMemory memory = local.processor.Memory();
+        std::fill(memory.presets[1].begin(), memory.presets[1].end(), std::uint8_t(0x5A));
+        local.processor.SetMemory(memory);
+        local.processor.AddRule({fault, {sim::kRead, TYPE_OUTPUT, -1}, -1, 0});
+        const PresetImage live = g_CurImage;
+        const auto presets = g_PresetImage;
+        local.command.AddCommand(BuildReadFrame(2, TYPE_OUTPUT, 7, 1, 1));
+        local.comm.StartCommThread();
+        local.clock.RunFor(4s);
+        EXPECT_EQ(local.processor.Memory().live, memory.presets[1]) << "the processor did recall";
+        EXPECT_EQ(g_CurImage, live);
+        EXPECT_EQ(g_PresetImage, presets);
+        EXPECT_TRUE(local.posts.Of(WM_LIVE_SETTINGS_READ).empty());
+        EXPECT_EQ(local.posts.Of(WM_LINK_LOST).size(), 1u);
         local.comm.StopCommThread(1);
     }
 }

@@ -125,7 +125,9 @@ struct FirmwareRig : LinkRig {
     }
 
     // Lets virtual time pass, handling each new post as the view would, until done()
-    // holds or the limit has passed.
+    // holds or the limit has passed with nothing left to handle. A handler that stops
+    // the worker lets time run freely until the next RunUntil, so posts may come in past
+    // the limit while others are handled; they are handled too.
     bool Pump(const std::function<bool()>& done, IClock::Duration limit)
     {
         const IClock::TimePoint end = clock.Now() + limit;
@@ -135,8 +137,11 @@ struct FirmwareRig : LinkRig {
                 Handle(all[handled++]);
             if (done())
                 return true;
-            if (clock.Now() >= end)
+            if (clock.Now() >= end) {
+                if (posts.Posts().size() > handled)
+                    continue;
                 return false;
+            }
             clock.RunUntil([&] { return posts.Posts().size() > handled || done(); }, end - clock.Now());
         }
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +74,7 @@ struct BatchCase {
     std::vector<std::string> screen;
     int busy;
 };
+void PrintTo(const BatchCase& c, std::ostream* out) { *out << c.name; }
 
 std::vector<Want> StorePreset3()
 {

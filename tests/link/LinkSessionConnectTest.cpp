@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "link/ProcessCounts.h"
@@ -28,6 +29,11 @@ bool IsLiveOutputRead(const sim::SimFrame& f, int channel)
 // ---- no processor to take --------------------------------------------------------------------
 
 enum class Absent { NoDevice, OtherDevice, HeldElsewhere };
+void PrintTo(Absent a, std::ostream* out)
+{
+    static const char* const kNames[] = {"no device", "other device", "held elsewhere"};
+    *out << kNames[int(a)];
+}
 
 class NoProcessorTest : public ::testing::TestWithParam<Absent> {
 protected:
@@ -139,6 +145,7 @@ struct IdCase {
     std::string text;
     bool accepted;
 };
+void PrintTo(const IdCase& c, std::ostream* out) { *out << c.text; }
 
 std::vector<IdCase> IdentificationCases()
 {
@@ -311,6 +318,7 @@ struct ClaimCase {
     long owner;  // 0: no claim
     bool connects;
 };
+void PrintTo(const ClaimCase& c, std::ostream* out) { *out << c.name; }
 
 class ArrivalClaimTest : public ::testing::TestWithParam<ClaimCase> {
 protected:

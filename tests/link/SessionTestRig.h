@@ -265,7 +265,10 @@ struct SessionRig {
     }
 
     // Runs virtual time, handling posted messages as they come, until done() holds
-    // (true) or the limit has passed (false). done must not take g_csComm.
+    // (true) or the limit has passed with nothing left to handle (false). A handler that
+    // stops the worker lets time run freely until the next RunUntil, so posts may come in
+    // past the limit while others are handled; they are handled too. done must not take
+    // g_csComm.
     bool Drive(const std::function<bool()>& done, IClock::Duration limit)
     {
         const IClock::TimePoint end = clock.Now() + limit;
@@ -274,8 +277,11 @@ struct SessionRig {
             if (done())
                 return true;
             const IClock::TimePoint now = clock.Now();
-            if (now >= end)
+            if (now >= end) {
+                if (posts.Posts().size() > delivered)
+                    continue;
                 return false;
+            }
             clock.RunUntil([&] { return posts.Posts().size() > delivered || done(); }, end - now);
         }
     }
