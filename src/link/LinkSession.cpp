@@ -274,6 +274,9 @@ void CLinkSession::OnNoDataReply(WPARAM_T, LPARAM_T)
 {
     if (m_Comm.IsDeviceOpen())
         Disconnect();
+    // An update whose link is gone has ended too; left in update mode, its dialog could
+    // never close.
+    LeaveUpgradeMode();
     ShowMessage("数据回传错误!", "Please Update the Firmware!");
 }
 

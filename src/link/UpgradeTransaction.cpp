@@ -3,6 +3,7 @@
 #include "link/DeviceMessages.h"
 #include "link/UpgradeHid.h"
 #include "link/UpgradeSequence.h"
+#include "model/DataDefine.h"
 #include "model/SharedDefine.h"
 
 std::atomic<int> g_nHeadCommandCode{0};
@@ -22,6 +23,15 @@ std::chrono::milliseconds CUpgradeTransaction::ReplyPause(int code)
     default: return milliseconds(0);
     }
 }
+
+namespace {
+
+bool IsLastFrame(int code)
+{
+    return code == UPG_DSP_END || code == UPG_CTRL_END;
+}
+
+} // namespace
 
 void CUpgradeTransaction::PostLinkLost()
 {
@@ -89,9 +99,11 @@ int CUpgradeTransaction::HidUpgradeRead()
             return 0;
         clock.SleepFor(ReplyPause(m_nUpgradeCommand));
         int accepted = 0;
+        int kind = 0;
         {
             CommLock lock(g_csComm);
             accepted = m_Comm.Command().ReceiveHid(m_InReport);
+            kind = m_Comm.Command().GetReplyKind();
         }
         if (!accepted) {
             if (m_Comm.SinceTransferStart() <= REPLY_TIMEOUT)
@@ -100,6 +112,14 @@ int CUpgradeTransaction::HidUpgradeRead()
             if (g_bHidOpen)
                 PostLinkLost();
             return 0;
+        }
+        // Only an acknowledgement ends the update well, and a send-again reply sends the
+        // frame again; any other answer to the last frame leaves an update that can no
+        // longer succeed (a data reply even takes the frame off the queue, and the update
+        // would idle on for ever).
+        if (IsLastFrame(m_nUpgradeCommand) && kind != REPLY_ACK && kind != REPLY_RESEND) {
+            PostLinkLost();
+            return 1;
         }
         if (m_nUpgradeCommand == UPG_DSP_BEGIN) {
             // The processor restarts after answering the begin frame and enumerates

@@ -166,6 +166,38 @@ TEST_F(FirmwareUpdateTest, SendAgainRepliesResendUnderTheTwoSendLimit)
     }
 }
 
+TEST_F(FirmwareUpdateTest, LastFrameAnsweredWithAnythingButAnAcknowledgementFailsTheUpdate)
+{
+    struct Case {
+        int code;
+        std::uint8_t kind;
+        const char* file;
+    };
+    // A data reply takes the last frame off the queue: without an end of its own the
+    // update would idle on forever, and its dialog could never close.
+    const std::vector<Case> cases = {
+        {UPG_DSP_END, sim::kData, "a.MVA"},
+        {UPG_CTRL_END, sim::kData, "b.contr"},
+        {UPG_DSP_END, 0x70, "c.MVA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        FirmwareRig r;
+        r.processor.AddRule(SimRule{SimFault::WrongKind, FirmwareCode(c.code), -1, c.kind});
+        ASSERT_EQ(r.Start(c.file, CountingImage(100)), 1);
+        ASSERT_TRUE(r.PumpUntilEnd(60s)) << "the update ends";
+        const std::vector<int> codes = CodesOf(FirmwareFrames(r.processor));
+        ASSERT_FALSE(codes.empty());
+        EXPECT_EQ(codes.back(), c.code);
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), c.code), 1) << "not sent again";
+        EXPECT_EQ(r.posts.Of(WM_LINK_LOST).size(), 1u);
+        EXPECT_TRUE(r.posts.Of(WM_UPGRADE_DONE).empty());
+        EXPECT_EQ(g_bUpgradeDone, 0);
+        EXPECT_EQ(std::count(r.notices.begin(), r.notices.end(), "Update successfully!"), 0);
+        EXPECT_FALSE(r.comm.HasWorker());
+    }
+}
+
 TEST_F(FirmwareUpdateTest, SilentProcessorLosesTheLinkOnceAfterTenSeconds)
 {
     struct Case {

@@ -441,4 +441,18 @@ TEST_F(ConnectTest, ReplyWithoutDataClosesAndAsksForAFirmwareUpdate)
     EXPECT_EQ(rig.messages, (std::vector<std::string>{"Please Update the Firmware!"}));
 }
 
+TEST_F(ConnectTest, ReplyWithoutDataDuringAFirmwareUpdateEndsTheUpdateToo)
+{
+    int left = 0;
+    rig.session->SetLeaveUpgradeMode([&] { ++left; });
+    rig.processor.AddRule({sim::SimFault::EmptyData, {sim::kRead, TYPE_SYSTEM, SYS_DEVICE_ID}, 1, 0});
+    ASSERT_EQ(rig.session->OnAutoConnect(), 1);
+    g_bUpgradeMode = 1;  // an update runs over this link
+    ASSERT_TRUE(rig.Drive([&] { return rig.Handled(WM_DEVICE_NO_DATA); }, 2s));
+    EXPECT_EQ(rig.session->IsDeviceOpen(), 0);
+    EXPECT_EQ(g_bUpgradeMode.load(), 0) << "the update dialog may close again";
+    EXPECT_EQ(left, 1) << "the update gives its share of the link up";
+    EXPECT_EQ(rig.messages, (std::vector<std::string>{"Please Update the Firmware!"}));
+}
+
 } // namespace

@@ -144,6 +144,11 @@ void CSimProcessor::Answer(const SimFrame& request)
             break;
         case SimFault::BadChannel: reply.channel = std::uint8_t(reply.channel + 8); break;
         case SimFault::BadSlot: reply.slot = 41; break;
+        case SimFault::WrongKind:
+            reply.command = std::uint8_t(rule->param);
+            if (reply.payload.empty())
+                reply.payload = {0x01};
+            break;
         default: break;
         }
     }

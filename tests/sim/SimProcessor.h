@@ -49,6 +49,7 @@ enum class SimFault {
     BadChannel,       // the answer addresses channel + 8
     BadSlot,          // the answer addresses slot 41
     LongLength,       // the answer claims a payload longer than any report can carry
+    WrongKind,        // the answer with param as its reply kind, carrying at least one byte
 };
 
 // Which requests a rule applies to; -1 matches anything.
