@@ -317,6 +317,13 @@ FrameRequest CKTV_OutData::ItemRequest(int item) const
     return FrameRequest::Item(TYPE_OUTPUT, m_nIndex, item);
 }
 
+std::optional<FrameRequest> CKTV_OutData::Request(int bSend, int item) const
+{
+    if (!bSend)
+        return std::nullopt;
+    return ItemRequest(item);
+}
+
 void CKTV_OutData::LoadFromBlock(std::span<const std::uint8_t> block)
 {
     if (block.size() < std::size_t(OUTPUT_DEVICE_BLOCK_SIZE))
@@ -375,7 +382,7 @@ std::optional<FrameRequest> CKTV_OutData::WriteGainGroup(int bSend)
         block[OUT_EQ_MODE] = m_nEqMode;
         block[OUT_LEVEL2] = m_nLevel2;
     }
-    return bSend ? std::optional(ItemRequest(m_nGainItem)) : std::nullopt;
+    return Request(bSend, m_nGainItem);
 }
 
 std::optional<FrameRequest> CKTV_OutData::WriteCrossover(int bSend)
@@ -385,24 +392,20 @@ std::optional<FrameRequest> CKTV_OutData::WriteCrossover(int bSend)
         WriteCrossoverNode(&block[OUT_HPF_FREQ], *m_Eq.GetHpf());
         WriteCrossoverNode(&block[OUT_LPF_FREQ], *m_Eq.GetLpf());
     }
-    return bSend ? std::optional(ItemRequest(OUT_ITEM_CROSSOVER)) : std::nullopt;
+    return Request(bSend, OUT_ITEM_CROSSOVER);
 }
 
-std::optional<FrameRequest> CKTV_OutData::WriteMix(int bSend)
+// Both mix items carry the whole row of levels; they differ only in the item sent.
+std::optional<FrameRequest> CKTV_OutData::WriteMixRow(int bSend, int item)
 {
     ImageLock lock;
     if (std::span<std::uint8_t> block = Block(); !block.empty())
         std::copy(m_Mix.begin(), m_Mix.end(), &block[OUT_MIX]);
-    return bSend ? std::optional(ItemRequest(m_nMixItem)) : std::nullopt;
+    return Request(bSend, item);
 }
 
-std::optional<FrameRequest> CKTV_OutData::WriteMix2(int bSend)
-{
-    ImageLock lock;
-    if (std::span<std::uint8_t> block = Block(); !block.empty())
-        std::copy(m_Mix.begin(), m_Mix.end(), &block[OUT_MIX]);
-    return bSend ? std::optional(ItemRequest(m_nMix2Item)) : std::nullopt;
-}
+std::optional<FrameRequest> CKTV_OutData::WriteMix(int bSend) { return WriteMixRow(bSend, m_nMixItem); }
+std::optional<FrameRequest> CKTV_OutData::WriteMix2(int bSend) { return WriteMixRow(bSend, m_nMix2Item); }
 
 std::optional<FrameRequest> CKTV_OutData::WriteLimiter(int bSend)
 {
@@ -412,7 +415,7 @@ std::optional<FrameRequest> CKTV_OutData::WriteLimiter(int bSend)
         block[OUT_LIMIT_ATTACK] = m_nLimitAttack;
         block[OUT_LIMIT_RELEASE] = m_nLimitRelease;
     }
-    return bSend ? std::optional(ItemRequest(m_nLimiterItem)) : std::nullopt;
+    return Request(bSend, m_nLimiterItem);
 }
 
 FrameRequest CKTV_OutData::WriteBand(int k, int item)

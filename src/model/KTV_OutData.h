@@ -205,6 +205,8 @@ private:
 
     std::span<std::uint8_t> Block() const;
     FrameRequest ItemRequest(int item) const;
+    std::optional<FrameRequest> Request(int bSend, int item) const;   // nullopt without bSend
+    std::optional<FrameRequest> WriteMixRow(int bSend, int item);
     void StoreEqMode(std::uint8_t mode);
     void CopyGainToGroup();
     void CopyLimiterToGroup();
