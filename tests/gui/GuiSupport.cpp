@@ -36,12 +36,16 @@ bool PumpUntil(const std::function<bool()>& done, int milliseconds)
     return true;
 }
 
+bool PumpUntilNoWindows()
+{
+    return PumpUntil([] { return wxTopLevelWindows.empty(); });
+}
+
 void DestroyAllWindows()
 {
     for (wxWindow* window : wxTopLevelWindows)
         window->Destroy();
-    for (int i = 0; i < 100 && !wxTopLevelWindows.empty(); ++i)
-        PumpEvents(10);
+    PumpUntilNoWindows();
 }
 
 wxBitmap GrabScreen(const wxRect& rect)

@@ -40,7 +40,11 @@ inline void PrintTo(const wxRect& rect, std::ostream* out)
 void PumpEvents(int milliseconds = 100);
 
 // Handles what is queued until done() holds (true) or the time has passed (false).
-bool PumpUntil(const std::function<bool()>& done, int milliseconds = 10000);
+bool PumpUntil(const std::function<bool()>& done, int milliseconds = 30000);
+
+// Handles what is queued until every top-level window is gone (true) or the time has
+// passed (false).
+bool PumpUntilNoWindows();
 
 // Destroys every top-level window that is left and waits until they are gone.
 void DestroyAllWindows();

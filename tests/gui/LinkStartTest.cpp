@@ -9,7 +9,6 @@
 #include <vector>
 
 #include <gmock/gmock.h>
-#include <wx/toplevel.h>
 
 #include "app/Carvela.h"
 #include "app/CarvelaView.h"
@@ -196,7 +195,7 @@ TEST_P(ArrivalAndClose, AnArrivalConnectsAndClosingStopsTheThreadFirstAndRelease
     ASSERT_NE(g_pMainView, nullptr) << "the view is destroyed only once the close has been handled";
     EXPECT_FALSE(g_pMainView->GetLink().Comm().HasWorker()) << "the thread outlives the close";
 
-    ASSERT_TRUE(PumpUntil([] { return wxTopLevelWindows.empty(); }));
+    ASSERT_TRUE(PumpUntilNoWindows());
     EXPECT_EQ(g_pMainView, nullptr);
     EXPECT_THAT(platform.settings.LogOf(kClaimKey), ElementsAre("read " + kPath, "delete " + kPath))
         << "the claim is released exactly once";

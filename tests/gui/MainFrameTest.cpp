@@ -68,10 +68,14 @@ TEST_F(MainFrameTest, ScreenShowsTheFormBackgroundInsideTheCutRing)
     Frame()->Raise();
     Frame()->Refresh();
     Frame()->Update();
-    PumpEvents(300);
 
+    // A loaded machine may paint late: grab again until the view's centre has been painted.
     const wxRect onScreen(Frame()->GetScreenPosition(), Frame()->GetSize());
-    const wxBitmap shot = GrabScreen(onScreen);
+    wxBitmap shot;
+    PumpUntil([&] {
+        shot = GrabScreen(onScreen);
+        return shot.IsOk() && PixelOf(shot.ConvertToImage(), wxPoint(W / 2, H / 2)) == DIALOG_BACK;
+    });
     ASSERT_TRUE(shot.IsOk());
     EXPECT_TRUE(shot.SaveFile(SCREENSHOT_DIR "/main-frame.png", wxBITMAP_TYPE_PNG));
 
@@ -91,7 +95,7 @@ TEST_F(MainFrameTest, ANewSizeRecutsTheVisiblePartAndSetsTheTitle)
 {
     Frame()->SetTitle("anything");
     Frame()->SetSize(1600, 900);
-    PumpEvents();
+    PumpUntil([this] { return Frame()->GetChildFrame()->GetRect() == wxRect(2, 2, 1596, 896); });
     EXPECT_EQ(Frame()->GetChildFrame()->GetRect(), wxRect(2, 2, 1596, 896));
     EXPECT_EQ(Frame()->GetTitle(), "KRM-910");
 }
@@ -99,10 +103,12 @@ TEST_F(MainFrameTest, ANewSizeRecutsTheVisiblePartAndSetsTheTitle)
 TEST_F(MainFrameTest, ADisplayChangeMovesTheWindowToTheTopLeftAtItsSize)
 {
     Frame()->SetSize(100, 50, 800, 600);
-    PumpEvents();
+    ASSERT_TRUE(PumpUntil([this] {
+        return Frame()->GetScreenPosition() == wxPoint(100, 50) && Frame()->GetSize() == wxSize(800, 600);
+    }));
     wxDisplayChangedEvent changed;
     Frame()->GetEventHandler()->ProcessEvent(changed);
-    PumpEvents();
+    PumpUntil([this] { return Frame()->GetScreenPosition() == wxPoint(0, 0) && Frame()->GetSize() == wxSize(W, H); });
     EXPECT_EQ(Frame()->GetScreenPosition(), wxPoint(0, 0));
     EXPECT_EQ(Frame()->GetSize(), wxSize(W, H));
     EXPECT_TRUE(Frame()->IsShown());

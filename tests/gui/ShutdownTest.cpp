@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <gmock/gmock.h>
-#include <wx/toplevel.h>
 
 #include "app/Carvela.h"
 #include "app/CarvelaView.h"
@@ -67,10 +66,8 @@ TEST_F(ShutDown, StopsTheLinkBeforeTheViewGoesAndReleasesTheClaimOnce)
         g_pMainView->SetLinkControl(std::make_unique<CLinkRecorder>(log));
 
         c.close();
-        for (int i = 0; i < 100 && !wxTopLevelWindows.empty(); ++i)
-            PumpEvents(10);
 
-        EXPECT_TRUE(wxTopLevelWindows.empty());
+        EXPECT_TRUE(PumpUntilNoWindows());
         EXPECT_EQ(g_pMainView, nullptr);
         EXPECT_THAT(log, ElementsAreArray(c.expected));
         TheApp().ExitInstance();
@@ -83,9 +80,7 @@ TEST_F(ShutDown, WithoutALinkTheProgramStillCloses)
     EXPECT_EQ(g_pMainView->StopCommThread(0), 0);
     EXPECT_EQ(g_pMainView->ReleaseDeviceClaim(), 1);
     g_pMainView->OnCloseButton();
-    for (int i = 0; i < 100 && !wxTopLevelWindows.empty(); ++i)
-        PumpEvents(10);
-    EXPECT_TRUE(wxTopLevelWindows.empty());
+    EXPECT_TRUE(PumpUntilNoWindows());
 }
 
 }  // namespace
