@@ -56,15 +56,13 @@ void CEffect_Data::SetAllPending(int v)
 {
     ModelLock lock(g_csModel);
     m_bPendingName = m_bPendingA = m_bPendingB = v;
-    for (int i = 0; i < m_Eq.GetSize(); ++i)
-        SettleNode(*m_Eq.GetAt(i), v);
+    SettleNodes(m_Eq, v);
 }
 
 void CEffect_Data::SetAllBypass(int on)
 {
     ModelLock lock(g_csModel);
-    for (int i = 0; i < m_Eq.GetSize(); ++i)
-        m_Eq.GetAt(i)->SetAllBypass(on);
+    SetNodesBypass(m_Eq, m_Eq.GetSize(), on);
 }
 
 // ---- image --------------------------------------------------------------------------------------

@@ -243,15 +243,13 @@ void CKTV_OutData::SetAllPending(int v)
     m_bMixPending = v;
     m_bGainPending = v;
     m_bLimiterPending = v;
-    for (int k = 0; k < m_Eq.GetSize(); ++k)
-        SettleNode(*m_Eq.GetAt(k), v);
+    SettleNodes(m_Eq, v);
 }
 
 void CKTV_OutData::SetAllBypass(int on)
 {
     ModelLock lock(g_csModel);
-    for (int k = 0; k < m_Eq.GetSize(); ++k)
-        m_Eq.GetAt(k)->SetAllBypass(on);
+    SetNodesBypass(m_Eq, m_Eq.GetSize(), on);
 }
 
 // ---- equaliser edits ----------------------------------------------------------------------------

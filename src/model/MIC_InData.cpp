@@ -62,15 +62,13 @@ void CMIC_InData::SetAllPending(int v)
 {
     ModelLock lock(g_csModel);
     m_bPendingA = m_bPendingName = m_bPendingThreshold = m_bPendingLimiter = v;
-    for (int i = 0; i < m_Eq.GetSize(); ++i)
-        SettleNode(*m_Eq.GetAt(i), v);
+    SettleNodes(m_Eq, v);
 }
 
 void CMIC_InData::SetAllBypass(int on)
 {
     ModelLock lock(g_csModel);
-    for (int i = 0; i < m_Eq.GetSize(); ++i)
-        m_Eq.GetAt(i)->SetAllBypass(on);
+    SetNodesBypass(m_Eq, m_Eq.GetSize(), on);
 }
 
 std::string CMIC_InData::GetName() const

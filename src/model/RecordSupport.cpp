@@ -79,6 +79,12 @@ int AllBypassed(CKTVEQ& eq, int count)
     return all;
 }
 
+void SetNodesBypass(CKTVEQ& eq, int count, int on)
+{
+    for (int i = 0; i < count; ++i)
+        eq.GetAt(i)->SetAllBypass(on);
+}
+
 void PackInputCrossover(std::span<std::uint8_t> block, CKTVEQ& eq)
 {
     if (block.empty())
@@ -96,10 +102,13 @@ void PackInputLimiter(std::span<std::uint8_t> block, int threshold, int attack, 
     block[IN_LIMIT_RELEASE] = std::uint8_t(release);
 }
 
-void SettleNode(CFilter& node, int v)
+void SettleNodes(CKTVEQ& eq, int v)
 {
-    node.SetDeviceFreq(node.GetFreq());
-    node.StepDeviceFreq(v);
+    for (int i = 0; i < eq.GetSize(); ++i) {
+        CFilter& node = *eq.GetAt(i);
+        node.SetDeviceFreq(node.GetFreq());
+        node.StepDeviceFreq(v);
+    }
 }
 
 std::string BlockNameText(const std::uint8_t* field)

@@ -61,13 +61,15 @@ void PackBand(std::span<std::uint8_t> block, const CKTVEQ& eq, int i, int bands)
 void PackBands(std::span<std::uint8_t> block, const CKTVEQ& eq, int bands);
 // 1 when each of the first `count` nodes reports itself bypassed.
 int AllBypassed(CKTVEQ& eq, int count);
+// The channel-wide bypass switch of the first `count` nodes.
+void SetNodesBypass(CKTVEQ& eq, int count, int on);
 
 // The InputBlock groups both inputs write alike: crossover (item 10) and limiter (item 12).
 void PackInputCrossover(std::span<std::uint8_t> block, CKTVEQ& eq);
 void PackInputLimiter(std::span<std::uint8_t> block, int threshold, int attack, int release);
 
-// One node settled for a fresh connection: device frequency := target, pending := v.
-void SettleNode(CFilter& node, int v);
+// Every node settled for a fresh connection: device frequency := target, pending := v.
+void SettleNodes(CKTVEQ& eq, int v);
 
 // A name from an 8-byte block field, cut to the 7 characters a block can carry back, so
 // that packing it again never fails.
