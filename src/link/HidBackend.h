@@ -16,6 +16,17 @@ struct HidDeviceInfo {
     std::uint16_t version = 0;
 };
 
+// The processor's interface: vendor id, product id and HID version number.
+inline constexpr int g_nHidVendorId = 0x0483;
+inline constexpr int g_nHidProductId = 0x5750;
+inline constexpr int g_nHidVersion = 0x0200;
+
+inline bool IsProcessorInterface(const HidDeviceInfo& info)
+{
+    return info.vendorId == g_nHidVendorId && info.productId == g_nHidProductId &&
+           info.version == g_nHidVersion;
+}
+
 class IHidBackend {
 public:
     virtual ~IHidBackend() = default;
@@ -26,3 +37,8 @@ public:
     // Opens the interface for exclusive reading and writing; null on failure.
     virtual std::unique_ptr<IHidDevice> Open(const std::string& path) = 0;
 };
+
+// Opens the first present processor interface and sets `path` to its path. Only the
+// first is tried: when another program holds it the search ends with null, `path`
+// unchanged.
+std::unique_ptr<IHidDevice> OpenFirstProcessor(IHidBackend& backend, std::string& path);

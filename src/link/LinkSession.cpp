@@ -14,12 +14,6 @@ namespace {
 
 constexpr std::size_t MODEL_TAG_CHARS = 15;
 
-bool IsProcessor(const HidDeviceInfo& info)
-{
-    return info.vendorId == g_nHidVendorId && info.productId == g_nHidProductId &&
-           info.version == g_nHidVersion;
-}
-
 bool SamePathIgnoringCase(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() &&
@@ -98,19 +92,12 @@ int CLinkSession::FindHidDevice()
         return 0;
     g_bHidOpen = 0;
     CloseDevice();
-    for (const HidDeviceInfo& info : m_Backend.Enumerate()) {
-        if (!IsProcessor(info))
-            continue;
-        // Only the first processor is tried; when another program holds it the search ends.
-        m_pDevice = m_Backend.Open(info.path);
-        if (!m_pDevice)
-            return 0;
-        g_strHidPath = info.path;
-        m_Comm.SetDevice(m_pDevice.get());
-        g_bHidOpen = 1;
-        return 1;
-    }
-    return 0;
+    m_pDevice = OpenFirstProcessor(m_Backend, g_strHidPath);
+    if (!m_pDevice)
+        return 0;
+    m_Comm.SetDevice(m_pDevice.get());
+    g_bHidOpen = 1;
+    return 1;
 }
 
 int CLinkSession::OpenHidPath()
@@ -216,7 +203,7 @@ void CLinkSession::OnConnect()
 int CLinkSession::ConnectHidPath(const std::string& path)
 {
     HidDeviceInfo info;
-    if (!m_Backend.GetAttributes(path, info) || !IsProcessor(info))
+    if (!m_Backend.GetAttributes(path, info) || !IsProcessorInterface(info))
         return 0;
     if (!m_Claims.IsDeviceFree(path))
         return 0;

@@ -26,9 +26,6 @@
 
 class CKTV_Data;
 
-inline constexpr int g_nHidVendorId = 0x0483;
-inline constexpr int g_nHidProductId = 0x5750;
-inline constexpr int g_nHidVersion = 0x0200;
 // The first characters of the identification text of the processor this program drives.
 inline constexpr const char* kModelTag = "KRM-810-31EQ-V3";
 

@@ -1,29 +1,14 @@
 #include "link/UpgradeHid.h"
 
-namespace {
-
-bool IsProcessor(const HidDeviceInfo& info)
-{
-    return info.vendorId == CUpgradeHid::HID_VENDOR_ID && info.productId == CUpgradeHid::HID_PRODUCT_ID &&
-           info.version == CUpgradeHid::HID_VERSION;
-}
-
-} // namespace
-
 int CUpgradeHid::FindHidDevice()
 {
     CloseHid();
-    for (const HidDeviceInfo& listed : m_Backend.Enumerate()) {
-        HidDeviceInfo info;
-        if (!m_Backend.GetAttributes(listed.path, info) || !IsProcessor(info))
-            continue;
-        m_pDevice = m_Backend.Open(listed.path);
-        if (!m_pDevice)
-            return 0;
-        SetPath(listed.path);
-        return 1;
-    }
-    return 0;
+    std::string path;
+    m_pDevice = OpenFirstProcessor(m_Backend, path);
+    if (!m_pDevice)
+        return 0;
+    SetPath(path);
+    return 1;
 }
 
 int CUpgradeHid::ReopenHid()

@@ -7,7 +7,6 @@
 // communication thread, then the user-interface thread once both have ended. The path
 // alone may be read by any thread.
 
-#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,10 +15,6 @@
 
 class CUpgradeHid {
 public:
-    static constexpr std::uint16_t HID_VENDOR_ID = 0x0483;
-    static constexpr std::uint16_t HID_PRODUCT_ID = 0x5750;
-    static constexpr std::uint16_t HID_VERSION = 0x0200;
-
     explicit CUpgradeHid(IHidBackend& backend) : m_Backend(backend) {}
 
     // Opens the first present interface with the processor's vendor id, product id and
