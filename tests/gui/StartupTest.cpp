@@ -132,6 +132,7 @@ TEST_F(StartUp, ExitReleasesTheSharedObjects)
     DestroyAllWindows();
     TheApp().ExitInstance();
     EXPECT_FALSE(g_fontArial14.IsOk());
+    EXPECT_FALSE(g_fontArial16.IsOk());
     EXPECT_FALSE(g_brDialogBack.IsOk());
     EXPECT_EQ(wxConfigBase::Get(false), nullptr);
     EXPECT_EQ(g_pMainView, nullptr);
