@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -168,22 +169,40 @@ TEST(SendQueue, TwoThreadsQueueAndDrainSafely)
 {
     CSendDataQueue queue;
     constexpr int kItems = 2000;
+    constexpr int kOutputItems = 37;
+    std::atomic<bool> produced{false};
     std::thread producer([&] {
         for (int i = 0; i < kItems; ++i)
-            queue.Add(BuildItemFrame(TYPE_OUTPUT, i % OUTPUT_COUNT, i % 37));
+            queue.Add(BuildItemFrame(TYPE_OUTPUT, i % OUTPUT_COUNT, i % kOutputItems));
+        produced = true;
     });
+    // The items come out in the order they went in; a lost item ends the wait
+    // once the producer is done instead of spinning for ever.
     int drained = 0;
     HidReport report{};
     while (drained < kItems) {
+        const bool last = produced;
         CommLock lock(g_csComm);  // as a transaction: the head cannot change while in flight
-        if (CSendData* head = queue.GetHead()) {
-            while (head->NextReport(report)) {
-            }
-            queue.RemoveHead();
-            ++drained;
+        CSendData* head = queue.GetHead();
+        if (head == nullptr) {
+            if (last)
+                break;
+            continue;
         }
+        // No early return here: the producer thread must still be joined.
+        const bool inOrder = head->NextReport(report) == 1 && report[1 + FRM_CHANNEL] == drained % OUTPUT_COUNT &&
+                             report[1 + FRM_INDEX] == drained % kOutputItems;
+        if (!inOrder) {
+            ADD_FAILURE() << "item " << drained << " is out of order";
+            break;
+        }
+        while (head->NextReport(report)) {
+        }
+        queue.RemoveHead();
+        ++drained;
     }
     producer.join();
+    EXPECT_EQ(drained, kItems);
     EXPECT_EQ(queue.GetCount(), 0);
 }
 
