@@ -27,18 +27,17 @@ struct PhaseRow {
     const char* english;
     Mark mark;
     bool onlyWhileClear;     // the text only while the "programming" mark is clear
-    bool last;               // the last frame of a sequence: acknowledged, it ends the update
 };
 
 constexpr std::array<PhaseRow, 8> kPhases = {{
-    {UPG_DSP_BEGIN, "设备升级准备就绪", "Equipment upgrade ready", Mark::CLEAR, false, false},
-    {UPG_DSP_HEADER, nullptr, nullptr, Mark::CLEAR, false, false},
-    {UPG_DSP_DATA, "数据传输", "Programming......", Mark::SET, true, false},
-    {UPG_DSP_END, "更新完成!", "Update successfully!", Mark::CLEAR, false, true},
-    {UPG_CTRL_BEGIN, nullptr, nullptr, Mark::KEEP, false, false},
-    {UPG_CTRL_PREPARE, "数据传输", nullptr, Mark::SET, false, false},
-    {UPG_CTRL_DATA, "DSP更新开始", "Programming......", Mark::SET, false, false},
-    {UPG_CTRL_END, "DSP更新完成!", "DSP end of the update!", Mark::CLEAR, false, true},
+    {UPG_DSP_BEGIN, "设备升级准备就绪", "Equipment upgrade ready", Mark::CLEAR, false},
+    {UPG_DSP_HEADER, nullptr, nullptr, Mark::CLEAR, false},
+    {UPG_DSP_DATA, "数据传输", "Programming......", Mark::SET, true},
+    {UPG_DSP_END, "更新完成!", "Update successfully!", Mark::CLEAR, false},
+    {UPG_CTRL_BEGIN, nullptr, nullptr, Mark::KEEP, false},
+    {UPG_CTRL_PREPARE, "数据传输", nullptr, Mark::SET, false},
+    {UPG_CTRL_DATA, "DSP更新开始", "Programming......", Mark::SET, false},
+    {UPG_CTRL_END, "DSP更新完成!", "DSP end of the update!", Mark::CLEAR, false},
 }};
 
 const PhaseRow* FindPhase(int code)
@@ -59,7 +58,7 @@ void CUpgradeProgress::OnFirmwareReply(CKTVCommand& command, const CSendData& he
     // Only an acknowledgement completes the last frame: a send-again reply to it makes
     // it go out again, and the update goes on (or fails) from there.
     const bool acknowledged = command.GetReplyKind() == REPLY_ACK;
-    if (row && (!row->last || acknowledged)) {
+    if (row && (!IsLastUpgradeFrame(row->code) || acknowledged)) {
         const char* text = LanguageText(m_bChinese, row->chinese, row->english);
         if (text && !(row->onlyWhileClear && command.GetPhaseTextShown()))
             SetUpgradeStatusText(text);

@@ -28,6 +28,12 @@ constexpr int UPG_CTRL_DATA = 226;
 constexpr int UPG_CTRL_END = 227;
 constexpr int UPG_SEARCH = 255;
 
+// The end frame of either sequence: only its acknowledgement completes that sequence.
+constexpr bool IsLastUpgradeFrame(int code)
+{
+    return code == UPG_DSP_END || code == UPG_CTRL_END;
+}
+
 constexpr int DSP_CHUNK = 296;
 constexpr int CTRL_CHUNK = 48;
 

@@ -24,15 +24,6 @@ std::chrono::milliseconds CUpgradeTransaction::ReplyPause(int code)
     }
 }
 
-namespace {
-
-bool IsLastFrame(int code)
-{
-    return code == UPG_DSP_END || code == UPG_CTRL_END;
-}
-
-} // namespace
-
 void CUpgradeTransaction::PostLinkLost()
 {
     m_Comm.Command().PostToOwner(WM_LINK_LOST, 0, 0);
@@ -117,7 +108,7 @@ int CUpgradeTransaction::HidUpgradeRead()
         // frame again; any other answer to the last frame leaves an update that can no
         // longer succeed (a data reply even takes the frame off the queue, and the update
         // would idle on for ever).
-        if (IsLastFrame(m_nUpgradeCommand) && kind != REPLY_ACK && kind != REPLY_RESEND) {
+        if (IsLastUpgradeFrame(m_nUpgradeCommand) && kind != REPLY_ACK && kind != REPLY_RESEND) {
             PostLinkLost();
             return 1;
         }
