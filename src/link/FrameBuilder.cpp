@@ -62,40 +62,32 @@ const PresetImage* SourceImage(int slot, int bLive)
 
 std::span<const std::uint8_t> BlockWritePayload(int slot, int type, int channel, int bLive, int bPresetEffect)
 {
-    switch (type) {
-    case TYPE_MIC: {
-        const PresetImage* image = SourceImage(slot, bLive);
-        if (image == nullptr || channel != MIC_CHANNEL)
-            return {};
-        return MicBlockOf(*image);
-    }
-    case TYPE_MUSIC: {
-        const PresetImage* image = SourceImage(slot, bLive);
-        if (image == nullptr || channel != MUSIC_CHANNEL)
-            return {};
-        // Storing the live set into a preset stores the music input switched on.
-        if (bLive && slot != 0)
-            MusicBlockOf(g_CurImage)[IN_ON] = 1;
-        return MusicBlockOf(*image);
-    }
-    case TYPE_OUTPUT: {
-        const PresetImage* image = SourceImage(slot, bLive);
-        if (image == nullptr || channel < 0 || channel >= OUTPUT_COUNT)
-            return {};
-        return FirstBytes(OutputBlockOf(*image, channel), OUTPUT_DEVICE_BLOCK_SIZE);
-    }
-    case TYPE_EFFECT: {
-        if (bLive || bPresetEffect) {
-            const PresetImage* image = SourceImage(slot, bLive);
-            if (image == nullptr)
-                return {};
-            return FirstBytes(EffectBlockOf(*image), EFFECT_FRAME_BLOCK_SIZE);
-        }
+    // A stored effect preset has no preset image around it.
+    if (type == TYPE_EFFECT && !bLive && !bPresetEffect) {
         const EffectPreset* preset = StoredEffectPreset(slot);
         if (preset == nullptr)
             return {};
         return FirstBytes(EffectBlockOf(*preset), EFFECT_FRAME_BLOCK_SIZE);
     }
+    const PresetImage* image = SourceImage(slot, bLive);
+    if (image == nullptr)
+        return {};
+    switch (type) {
+    case TYPE_MIC:
+        return channel == MIC_CHANNEL ? MicBlockOf(*image) : std::span<const std::uint8_t>{};
+    case TYPE_MUSIC:
+        if (channel != MUSIC_CHANNEL)
+            return {};
+        // Storing the live set into a preset stores the music input switched on.
+        if (bLive && slot != 0)
+            MusicBlockOf(g_CurImage)[IN_ON] = 1;
+        return MusicBlockOf(*image);
+    case TYPE_OUTPUT:
+        if (channel < 0 || channel >= OUTPUT_COUNT)
+            return {};
+        return FirstBytes(OutputBlockOf(*image, channel), OUTPUT_DEVICE_BLOCK_SIZE);
+    case TYPE_EFFECT:
+        return FirstBytes(EffectBlockOf(*image), EFFECT_FRAME_BLOCK_SIZE);
     default:
         return {};
     }
