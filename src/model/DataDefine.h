@@ -301,6 +301,10 @@ std::span<const std::uint8_t> ItemOf(std::span<const std::uint8_t> block, int it
 // A response graph spans +20 dB at its top to -20 dB at its bottom, and three decades from
 // 20 Hz over its width. A plot too small to hold the scale (height below 1, width below 3)
 // maps everything to 0 (to 20 Hz, 0 dB for the inverse conversions).
+// The plot sits this far from the graph window's left and top edges, past the scale texts;
+// curves and markers are in window coordinates, the conversions below in plot ones.
+constexpr int GRAPH_PLOT_LEFT = 35;
+constexpr int GRAPH_PLOT_TOP = 10;
 int GainToY(double dB, int height);
 double GainToYf(double dB, int height);
 int FreqToX(double hz, int width);

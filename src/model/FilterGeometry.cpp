@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kPlotLeft = 35;
-constexpr int kPlotTop = 10;
 constexpr int kMarkerSize = 16;
 constexpr int kHalfMarker = 8;
 constexpr double kHighPassMarkerGain = -12.0;
@@ -21,7 +19,7 @@ constexpr int kFirstBandKeptInside = 9;  // bands from this item code on stay in
 
 CRect ToClient(int left, int top, int right, int bottom)
 {
-    return {left + kPlotLeft, top + kPlotTop, right + kPlotLeft, bottom + kPlotTop};
+    return {left + GRAPH_PLOT_LEFT, top + GRAPH_PLOT_TOP, right + GRAPH_PLOT_LEFT, bottom + GRAPH_PLOT_TOP};
 }
 
 }  // namespace
@@ -40,10 +38,10 @@ void CFilter::SetGraphRect(const CRect& plot, const GridColumns& columns)
     m_nGraphHeight = plot.Height();
     m_nGraphWidth = plot.Width();
     PlaceMarker();
-    const int zeroY = GainToY(0.0, m_nGraphHeight) + kPlotTop;
-    m_CurvePoints.front() = {kPlotLeft, zeroY};
-    m_CurvePoints.back() = {m_nGraphWidth + kPlotLeft, zeroY};
-    for (int i = 0; i < kCurvePointCount; ++i) m_CurvePoints[i + 1].x = columns[i] + kPlotLeft;
+    const int zeroY = GainToY(0.0, m_nGraphHeight) + GRAPH_PLOT_TOP;
+    m_CurvePoints.front() = {GRAPH_PLOT_LEFT, zeroY};
+    m_CurvePoints.back() = {m_nGraphWidth + GRAPH_PLOT_LEFT, zeroY};
+    for (int i = 0; i < kCurvePointCount; ++i) m_CurvePoints[i + 1].x = columns[i] + GRAPH_PLOT_LEFT;
     Recalc();
 }
 
@@ -84,7 +82,7 @@ void CFilter::PlaceLabelForBand()
     default: return;
     }
     const CRect& m = m_rcMarker;
-    const int plotRight = m_nGraphWidth + kPlotLeft;
+    const int plotRight = m_nGraphWidth + GRAPH_PLOT_LEFT;
     m_rcLabel.top = m.top + 25;
     m_rcLabel.bottom = m.bottom + 25;
     if (m.right + shape.reach > plotRight) {
@@ -121,7 +119,7 @@ void CFilter::PlaceCrossoverMarker()
 void CFilter::PlaceLabelForCrossover()
 {
     const CRect& m = m_rcMarker;
-    const int plotRight = m_nGraphWidth + kPlotLeft;
+    const int plotRight = m_nGraphWidth + GRAPH_PLOT_LEFT;
     if (m_nType == FILTER_HIGH_PASS) {
         m_rcLabel.top = m.top + 15;
         m_rcLabel.bottom = m.bottom + 25;
@@ -166,8 +164,8 @@ int CFilter::DragPoint(CPoint point)
     if (IsCrossover()) return 0;
     const int W = m_nGraphWidth, H = m_nGraphHeight;
     const CPoint p = point - m_ptDragOffset;
-    const int x = std::clamp(p.x - kPlotLeft, 0, W);
-    const int y = std::clamp(p.y - kPlotTop, 0, H);
+    const int x = std::clamp(p.x - GRAPH_PLOT_LEFT, 0, W);
+    const int y = std::clamp(p.y - GRAPH_PLOT_TOP, 0, H);
     const int oldFreq = m_nFreq;
     const int oldGainPos = GetGainPos();
 
@@ -189,7 +187,7 @@ int CFilter::DragPoint(CPoint point)
 
 int CFilter::DragHandle(CPoint point)
 {
-    const int x = point.x - kPlotLeft;
+    const int x = point.x - GRAPH_PLOT_LEFT;
     double bandwidth;
     if (m_bLowHandleDragging)
         bandwidth = std::log10(static_cast<double>(m_nFreq) / XToFreq(x, m_nGraphWidth)) / std::log10(2.0);
@@ -220,7 +218,7 @@ int CFilter::CrossoverDragTarget(int f, int limitHz) const
 int CFilter::DragCrossover(CPoint point, int limitHz)
 {
     const CPoint p = point - m_ptDragOffset;
-    int x = p.x - kPlotLeft;
+    int x = p.x - GRAPH_PLOT_LEFT;
     const bool leftEdgeSwitchesOff = m_nRole == 0 || m_nRole == 6 || m_nRole == 7;
     if (leftEdgeSwitchesOff && x <= 0) {
         x = 0;

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kPlotLeft = 35;
-constexpr int kPlotTop = 10;
 constexpr int kInputRole = 0;   // drag-limit roles of the crossover nodes
 constexpr int kEffectRole = 6;
 
@@ -142,7 +140,7 @@ void CKTVEQ::SetCurveRect(const CRect& plot)
     m_nGraphHeight = plot.Height();
     m_nGraphWidth = plot.Width();
     const GridColumns columns = MakeGridColumns(m_nGraphWidth);
-    for (int i = 0; i < kCurvePointCount; ++i) m_CurvePoints[i] = {columns[i] + kPlotLeft, m_nGraphHeight / 2};
+    for (int i = 0; i < kCurvePointCount; ++i) m_CurvePoints[i] = {columns[i] + GRAPH_PLOT_LEFT, m_nGraphHeight / 2};
     for (auto& node : m_Nodes) node->SetGraphRect(plot, columns);
 }
 
@@ -155,8 +153,8 @@ void CKTVEQ::UpdateSumCurve()
         for (int i = 0; i < kCurvePointCount; ++i) sum[i] += response[i];
     }
     for (int i = 0; i < kCurvePointCount; ++i) {
-        m_CurvePoints[i].y = GainToY(sum[i], m_nGraphHeight) + kPlotTop;
-        m_CurvePointsF[i].y = static_cast<float>(GainToYf(sum[i], m_nGraphHeight) + kPlotTop);
+        m_CurvePoints[i].y = GainToY(sum[i], m_nGraphHeight) + GRAPH_PLOT_TOP;
+        m_CurvePointsF[i].y = static_cast<float>(GainToYf(sum[i], m_nGraphHeight) + GRAPH_PLOT_TOP);
     }
 }
 
@@ -166,7 +164,7 @@ void CKTVEQ::UpdateNodeCurve(int index)
     if (!node) return;
     const auto& response = node->GetResponse();
     for (int i = 0; i < kCurvePointCount; ++i)
-        m_CurvePoints[i].y = GainToY(response[i], m_nGraphHeight) + kPlotTop;
+        m_CurvePoints[i].y = GainToY(response[i], m_nGraphHeight) + GRAPH_PLOT_TOP;
 }
 
 // ---------------------------------------------------------------------------------------

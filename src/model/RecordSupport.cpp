@@ -6,8 +6,6 @@
 #include "model/SharedDefine.h"
 
 namespace {
-constexpr int kPlotLeft = 35;
-constexpr int kPlotTop = 10;
 constexpr int kMinFreq = 20, kMaxFreq = 20000;
 constexpr int kMaxFamily = 2;
 constexpr int kMaxCrossoverSlope = 7;
@@ -123,8 +121,8 @@ void CRecordCurve::SetCurveRect(const CRect& plot, CKTVEQ& eq, bool bZeroLine)
     m_nHeight = plot.Height();
     m_nWidth = plot.Width();
     for (int i = 0; i < kCurvePointCount; ++i) {
-        m_Points[i] = {FreqToX(g_FreqTable[i], m_nWidth) + kPlotLeft, m_nHeight / 2};
-        m_PointsF[i].x = static_cast<float>(FreqToXf(g_FreqTable[i], m_nWidth) + kPlotLeft);
+        m_Points[i] = {FreqToX(g_FreqTable[i], m_nWidth) + GRAPH_PLOT_LEFT, m_nHeight / 2};
+        m_PointsF[i].x = static_cast<float>(FreqToXf(g_FreqTable[i], m_nWidth) + GRAPH_PLOT_LEFT);
     }
     eq.SetCurveRect(plot);
     UpdateCurve(eq, bZeroLine);
@@ -133,7 +131,7 @@ void CRecordCurve::SetCurveRect(const CRect& plot, CKTVEQ& eq, bool bZeroLine)
 void CRecordCurve::UpdateCurve(CKTVEQ& eq, bool bZeroLine)
 {
     if (bZeroLine)
-        m_nZeroLine = GainToY(0.0, m_nHeight) + kPlotTop;
+        m_nZeroLine = GainToY(0.0, m_nHeight) + GRAPH_PLOT_TOP;
     eq.UpdateSumCurve();
     const auto& points = eq.GetCurvePoints();
     const auto& pointsF = eq.GetCurvePointsF();
