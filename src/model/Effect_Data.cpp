@@ -26,12 +26,7 @@ CEffect_Data::CEffect_Data() : m_Argb(g_CurveArgb[CURVE_EFFECT])
 
 // ---- setters ----------------------------------------------------------------------------------
 
-void CEffect_Data::SetName(const std::string& name)
-{
-    ModelLock lock(g_csModel);
-    m_strName = name;
-    m_bPendingName = g_bOnline;
-}
+void CEffect_Data::SetName(const std::string& name) { StoreAndMark(m_strName, name, m_bPendingName); }
 
 void CEffect_Data::SetBalance(int v) { StoreAndMark(m_nA1, v, m_bPendingA); }
 void CEffect_Data::SetDelay(int v) { StoreAndMark(m_nA2, v, m_bPendingA); }

@@ -13,12 +13,7 @@ void CMusic_InData::BuildBands(int lastBand, int crossoverItem, int /*ignored*/)
 
 // ---- setters ----------------------------------------------------------------------------------
 
-void CMusic_InData::SetName(const std::string& name)
-{
-    ModelLock lock(g_csModel);
-    m_strName = name;
-    m_bPendingName = g_bOnline;
-}
+void CMusic_InData::SetName(const std::string& name) { StoreAndMark(m_strName, name, m_bPendingName); }
 
 void CMusic_InData::SetOn(int v) { StoreAndMark(m_nOn, v, m_bPendingA); }
 void CMusic_InData::SetPolarity(int v) { StoreAndMark(m_nPolarity, v, m_bPendingA); }
