@@ -1,6 +1,7 @@
 #include "app/Carvela.h"
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include <wx/config.h>
