@@ -3,7 +3,6 @@
 #include "model/Filter.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "model/Archive.h"
@@ -21,16 +20,7 @@ constexpr int kShelfLimitHz = 2000;
 // Any frequency at or below zero is taken as the bottom of the range before a ratio is formed.
 int NonZeroFreq(int hz) { return hz <= 0 ? 20 : hz; }
 
-std::string Printf(const char* format, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-std::string QText(double q) { return Printf(q > 10.0 ? "%.2f" : "%.3f", q); }
-
-const char* Choose(const char* chinese, const char* english) { return g_bChinese ? chinese : english; }
+std::string QText(double q) { return FormatText(q > 10.0 ? "%.2f" : "%.3f", q); }
 
 }  // namespace
 
@@ -276,19 +266,19 @@ std::string CFilter::FormatFreq() const { return std::to_string(m_nFreq) + "Hz";
 std::string CFilter::FormatGain() const
 {
     if (m_bAllBypass || m_bOwnBypass) return "0.0dB";
-    return Printf("%0.1fdB", m_dGain);
+    return FormatText("%0.1fdB", m_dGain);
 }
 
-std::string CFilter::FormatBandwidth() const { return Printf("%0.2fOct", m_dBandwidth); }
+std::string CFilter::FormatBandwidth() const { return FormatText("%0.2fOct", m_dBandwidth); }
 
 std::string CFilter::FormatQ() const { return QText(QValue(GetQIndex())); }
 
 std::string CFilter::FormatFamily() const
 {
     switch (m_nFamily) {
-    case 0: return Choose("宁克", "Link_Ril");
-    case 1: return Choose("贝塞尔", "Bessel");
-    case 2: return Choose("巴特沃斯", "Butter_W");
+    case 0: return LangText("宁克", "Link_Ril");
+    case 1: return LangText("贝塞尔", "Bessel");
+    case 2: return LangText("巴特沃斯", "Butter_W");
     default: return {};
     }
 }
@@ -316,16 +306,16 @@ std::string CFilter::FormatSlope() const
 std::string CFilter::FormatType() const
 {
     switch (m_nType) {
-    case FILTER_PEAKING: return m_bGeq ? Choose("图示均衡", "GEQ") : Choose("参量均衡", "PEQ");
-    case FILTER_LOW_SHELF: return Choose("低架", "Lo_Shf");
-    case FILTER_HIGH_SHELF: return Choose("高架", "Hi_Shf");
+    case FILTER_PEAKING: return m_bGeq ? LangText("图示均衡", "GEQ") : LangText("参量均衡", "PEQ");
+    case FILTER_LOW_SHELF: return LangText("低架", "Lo_Shf");
+    case FILTER_HIGH_SHELF: return LangText("高架", "Hi_Shf");
     default: return {};
     }
 }
 
 std::string CFilter::MakeGraphLabel()
 {
-    const std::string gain = (m_bAllBypass || m_bOwnBypass) ? "0.0" : Printf("%.1f", m_dGain);
+    const std::string gain = (m_bAllBypass || m_bOwnBypass) ? "0.0" : FormatText("%.1f", m_dGain);
     const std::string freq = std::to_string(m_nFreq);
     switch (m_nType) {
     case FILTER_PEAKING:

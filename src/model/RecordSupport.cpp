@@ -11,11 +11,6 @@ constexpr int kMaxFamily = 2;
 constexpr int kMaxCrossoverSlope = 7;
 }  // namespace
 
-const char* LangText(const char* chinese, const char* english)
-{
-    return g_bChinese ? chinese : english;
-}
-
 std::string InputDelayText(int code)
 {
     const double ms = code <= 99 ? code * 0.1 : (code - 100) + 10.0;

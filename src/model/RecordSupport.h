@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <string>
 
@@ -25,18 +24,6 @@ constexpr COLORREF MakeColorRef(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 // both under the model mutex.
 template <class Field, class Value>
 void StoreAndMark(Field& field, Value v, int& mark);
-
-// One printf-style value text.
-template <class T>
-std::string FormatText(const char* format, T value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-// The Chinese or the English text by the display language g_bChinese.
-const char* LangText(const char* chinese, const char* english);
 
 // Texts shared by the microphone and the music input.
 // The delay code: 0.1 ms steps up to 99, whole ms from 100 on.

@@ -69,6 +69,8 @@ void ShowNotice(const std::string& text)
 
 const char* MsgText(const char* chinese, const char* english) { return g_bChineseMsg ? chinese : english; }
 
+const char* LangText(const char* chinese, const char* english) { return g_bChinese ? chinese : english; }
+
 void ClearCommFlags()
 {
     for (auto& flag : g_CommFlags)

@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -30,6 +31,8 @@ const char* MsgText(const char* chinese, const char* english);
 
 // ---- language ----------------------------------------------------------------------
 extern int g_bChinese;                    // nonzero Chinese; 1 at program start, 0 after start-up
+// The Chinese or the English text by the display language g_bChinese.
+const char* LangText(const char* chinese, const char* english);
 // g_bChineseMsg (message-box language) is one of the image-layer globals in DataDefine.h.
 
 // ---- view state (user-interface thread only) ----------------------------------------
@@ -83,6 +86,14 @@ extern std::array<std::atomic<std::uint8_t>, COMM_FLAG_COUNT> g_CommFlags;
 void ClearCommFlags();
 
 // ---- small helpers -------------------------------------------------------------------
+// One printf-style value text.
+template <class T>
+std::string FormatText(const char* format, T value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
 // "延时(秒)=%f " of ticks counted at g_liPerfFreq.
 std::string ElapsedTimeText(std::int64_t ticks);
 // The value in radix 2..36, upper case; in radix 16 padded with zeros to four digits
