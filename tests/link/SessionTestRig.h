@@ -271,6 +271,9 @@ struct SessionRig {
     // g_csComm.
     bool Drive(const std::function<bool()>& done, IClock::Duration limit)
     {
+        // Time may still be running freely after an earlier stop; the limit counts from a
+        // still point, or a slow test thread would see it used up before it began.
+        QuietPoint();
         const IClock::TimePoint end = clock.Now() + limit;
         for (;;) {
             Deliver();
