@@ -404,9 +404,6 @@ double QValue(int index) { return g_QTable[std::size_t(std::clamp(index, 0, Q_PO
 
 // ---- text fields -------------------------------------------------------------------------------------
 
-namespace {
-
-// The longest prefix of text of at most maxBytes bytes that ends on a character boundary.
 std::size_t FittingLength(const std::string& text, std::size_t maxBytes)
 {
     if (text.size() <= maxBytes)
@@ -417,6 +414,8 @@ std::size_t FittingLength(const std::string& text, std::size_t maxBytes)
         --n;
     return n;
 }
+
+namespace {
 
 void StoreText(std::uint8_t* field, int size, const std::string& text, std::size_t count, std::uint8_t fill)
 {

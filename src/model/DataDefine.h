@@ -325,6 +325,9 @@ int CStringToFieldPadded(std::uint8_t* field, int len, const std::string& text, 
 std::string FieldToCString(const std::uint8_t* field, int size);      // first size - 1 bytes, trimmed
 std::string FieldToCStringFull(const std::uint8_t* field, int size);  // all size bytes, trimmed
 std::string TrimSpaces(const std::string& text);
+// The byte length of the longest prefix of text within maxBytes that ends on a character
+// boundary.
+std::size_t FittingLength(const std::string& text, std::size_t maxBytes);
 
 // ---- name checks and texts -----------------------------------------------------------------------------------
 // bStored: against stored presets 1..6 other than position index (0..5); otherwise against

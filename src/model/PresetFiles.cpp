@@ -25,17 +25,6 @@ constexpr std::array<MessagePair, 6> kMessages{{
     {"读模式文件错误!", "Read Mode File  Error"},
 }};
 
-// The longest prefix of text within maxBytes that does not end inside a UTF-8 character.
-std::string Utf8Prefix(const std::string& text, std::size_t maxBytes)
-{
-    if (text.size() <= maxBytes)
-        return text;
-    std::size_t length = maxBytes;
-    while (length > 0 && (std::uint8_t(text[length]) & 0xC0) == 0x80)
-        --length;
-    return text.substr(0, length);
-}
-
 int RunRoutine(const std::string& path, CArchive::Mode mode, const FileRoutine& routine,
                PresetFileMessage message)
 {
@@ -83,7 +72,10 @@ PresetFileKind PresetFileKindOf(const std::string& path)
 
 std::string FileTitleOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
-std::string PresetFileNameText(const std::string& title) { return Utf8Prefix(title, PRESET_TITLE_MAX); }
+std::string PresetFileNameText(const std::string& title)
+{
+    return title.substr(0, FittingLength(title, PRESET_TITLE_MAX));
+}
 
 std::string PresetLabelText(const std::string& name) { return g_strModelPrefix + name; }
 
