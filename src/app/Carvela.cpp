@@ -14,10 +14,7 @@
 #include "app/SystemLinkPlatform.h"
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
-
-wxFont g_fontArial14;
-wxFont g_fontArial16;
-wxBrush g_brDialogBack;
+#include "res/SharedObjects.h"
 
 namespace {
 
@@ -27,8 +24,6 @@ constexpr int RECENT_FILE_COUNT = 4;
 
 const char* const REGISTRATION_SWITCHES[] = {"UnregServer", "RegServer"};
 
-const wxColour DIALOG_BACK_COLOUR(227, 228, 238);
-
 // Windows locale ids; only Chinese (PRC) changes what the program shows.
 constexpr std::uint32_t LCID_CHINESE_PRC = 2052;
 constexpr std::uint32_t LCID_ENGLISH_US = 1033;
@@ -37,13 +32,6 @@ std::uint32_t SystemLocaleId()
 {
     const int language = wxLocale::GetSystemLanguage();
     return language == wxLANGUAGE_CHINESE_CHINA ? LCID_CHINESE_PRC : LCID_ENGLISH_US;
-}
-
-// Fonts are laid out by pixel height, as on a 96-dpi screen, whatever the display says.
-// Where Arial is missing, the font system puts its metric twin in its place.
-wxFont ArialOfHeight(int pixels)
-{
-    return wxFont(wxFontInfo(wxSize(0, pixels)).Family(wxFONTFAMILY_SWISS).FaceName("Arial"));
 }
 
 }  // namespace
@@ -145,21 +133,6 @@ ILinkPlatform& CCarvelaApp::LinkPlatform()
     if (!m_pSystemPlatform)
         m_pSystemPlatform = std::make_unique<CSystemLinkPlatform>();
     return *m_pSystemPlatform;
-}
-
-void CCarvelaApp::CreateSharedObjects()
-{
-    g_fontArial14 = ArialOfHeight(14);
-    g_fontArial16 = ArialOfHeight(16);
-    g_brDialogBack = wxBrush(DIALOG_BACK_COLOUR, wxBRUSHSTYLE_SOLID);
-}
-
-void CCarvelaApp::ReleaseSharedObjects()
-{
-    // Toolkit objects must not outlive the toolkit, so they go here, not with the globals.
-    g_fontArial14 = wxNullFont;
-    g_fontArial16 = wxNullFont;
-    g_brDialogBack = wxNullBrush;
 }
 
 void CCarvelaApp::OpenSettings()

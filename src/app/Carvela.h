@@ -1,13 +1,10 @@
 #pragma once
-// The application object: brings the program up and takes it down, and owns the shared
-// fonts and the dialog background brush.
+// The application object: brings the program up and takes it down.
 
 #include <memory>
 
 #include <wx/app.h>
 #include <wx/arrstr.h>
-#include <wx/brush.h>
-#include <wx/font.h>
 
 class CCarvelaDoc;
 class CMainFrame;
@@ -15,11 +12,6 @@ class ILinkPlatform;
 
 // The application title: the caption of every message box and the name of the profile.
 inline constexpr const char* APP_TITLE = "KRM910";
-
-// Created by start-up, released at exit.
-extern wxFont g_fontArial14;
-extern wxFont g_fontArial16;
-extern wxBrush g_brDialogBack;
 
 class CCarvelaApp : public wxApp {
 public:
@@ -50,8 +42,6 @@ public:
     CCarvelaDoc* GetDocument() const { return m_pDocument.get(); }
 
 private:
-    void CreateSharedObjects();
-    void ReleaseSharedObjects();
     void OpenSettings();
     void CloseSettings();
 

@@ -12,6 +12,7 @@
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
+#include "res/SharedObjects.h"
 
 CCarvelaView* g_pMainView = nullptr;
 

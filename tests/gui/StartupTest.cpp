@@ -11,6 +11,7 @@
 #include "gui/GuiSupport.h"
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
+#include "res/SharedObjects.h"
 
 namespace {
 
