@@ -16,8 +16,8 @@
 #include "model/Archive.h"
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
-#include "model/PresetFileTestSupport.h"
 #include "model/PresetFiles.h"
+#include "support/PresetFileTestSupport.h"
 
 namespace {
 

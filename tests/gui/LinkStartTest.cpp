@@ -16,13 +16,13 @@
 #include "gui/GuiSupport.h"
 #include "gui/MessageBoxHook.h"
 #include "link/DeviceMessages.h"
-#include "link/LinkTestRig.h"
 #include "link/SettingsClaimStore.h"
 #include "link/UpgradeSettings.h"
 #include "link/transport/ProcessAlive.h"
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
+#include "support/LinkTestRig.h"
 
 namespace {
 

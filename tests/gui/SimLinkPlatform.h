@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/LinkPlatform.h"
-#include "link/MemorySettingsStore.h"
 #include "link/SteadyClock.h"
 #include "sim/SimProcessor.h"
+#include "support/MemorySettingsStore.h"
 
 class CTestDeviceEvents : public IDeviceEvents {
 public:

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "link/DeviceMessages.h"
-#include "link/LinkTestRig.h"
+#include "support/LinkTestRig.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "link/FirmwareTestRig.h"
+#include "support/FirmwareTestRig.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/HexBytes.h"
+#include "support/HexBytes.h"
 
 #include <functional>
 #include <sstream>

@@ -7,9 +7,9 @@
 #include <fcntl.h>
 #include <stdlib.h>
 
-#include "link/ProcessCounts.h"
 #include "link/transport/DeviceNodeLock.h"
 #include "link/transport/HidApiBackend.h"
+#include "support/ProcessCounts.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "link/SessionTestRig.h"
+#include "support/SessionTestRig.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "link/SessionTestRig.h"
+#include "support/SessionTestRig.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <ostream>
 #include <string>
 
-#include "link/ProcessCounts.h"
-#include "link/SessionTestRig.h"
 #include "link/UpgradeTransaction.h"
+#include "support/ProcessCounts.h"
+#include "support/SessionTestRig.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "link/DeviceMessages.h"
-#include "link/LinkTestRig.h"
+#include "support/LinkTestRig.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "link/MemorySettingsStore.h"
 #include "link/SettingsClaimStore.h"
+#include "support/MemorySettingsStore.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "link/LinkTestRig.h"
+#include "support/LinkTestRig.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "link/ProcessCounts.h"
 #include "link/transport/UdevHidMonitor.h"
+#include "support/ProcessCounts.h"
 
 namespace {
 

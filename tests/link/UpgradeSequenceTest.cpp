@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "link/FirmwareTestRig.h"
+#include "support/FirmwareTestRig.h"
 
 namespace {
 

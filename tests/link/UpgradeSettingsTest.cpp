@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "link/MemorySettingsStore.h"
 #include "link/UpgradeSettings.h"
 #include "model/SharedDefine.h"
+#include "support/MemorySettingsStore.h"
 
 namespace {
 

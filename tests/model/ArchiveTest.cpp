@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "model/PresetFileTestSupport.h"
+#include "support/PresetFileTestSupport.h"
 
 namespace {
 

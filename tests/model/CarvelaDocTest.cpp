@@ -8,7 +8,7 @@
 #include "model/DataDefine.h"
 #include "model/PresetFileFormat.h"
 #include "model/PresetFiles.h"
-#include "model/PresetFileTestSupport.h"
+#include "support/PresetFileTestSupport.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/EqTestSupport.h"
-#include "model/ModelTestSupport.h"
+#include "support/ModelTestSupport.h"
 
 namespace {
 

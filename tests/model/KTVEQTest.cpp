@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "model/Archive.h"
-#include "model/KTVEQ.h"
-#include "model/PresetFileTestSupport.h"
 #include "model/EqTestSupport.h"
+#include "model/KTVEQ.h"
+#include "support/PresetFileTestSupport.h"
 
 namespace {
 

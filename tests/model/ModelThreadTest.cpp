@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "model/ModelTestSupport.h"
+#include "support/ModelTestSupport.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "model/Archive.h"
 #include "model/DataDefine.h"
-#include "model/PresetFileTestSupport.h"
+#include "support/PresetFileTestSupport.h"
 
 namespace {
 

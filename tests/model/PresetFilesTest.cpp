@@ -7,7 +7,7 @@
 #include "model/Archive.h"
 #include "model/DataDefine.h"
 #include "model/PresetFileFormat.h"
-#include "model/PresetFileTestSupport.h"
+#include "support/PresetFileTestSupport.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 
 #include "link/DeviceMessages.h"
 #include "link/FirmwareUpdate.h"
-#include "link/LinkTestRig.h"
-#include "link/MemorySettingsStore.h"
 #include "link/UpgradeStatus.h"
+#include "support/LinkTestRig.h"
+#include "support/MemorySettingsStore.h"
 
 class CStatusRecorder : public IUpgradeStatus {
 public:

@@ -16,10 +16,10 @@
 
 #include "link/DeviceMessages.h"
 #include "link/LinkSession.h"
-#include "link/LinkTestRig.h"
-#include "link/MemorySettingsStore.h"
 #include "link/SettingsClaimStore.h"
 #include "model/KTV_Data.h"
+#include "support/LinkTestRig.h"
+#include "support/MemorySettingsStore.h"
 
 // A progress bar that any thread may move; keeps every position it was given.
 class CBarRecorder : public IProgressSink {
