@@ -20,7 +20,7 @@ clang++ -std=c++20 -O2 -g -fno-omit-frame-pointer \
 clang++ -std=c++20 -O2 -g -fno-omit-frame-pointer \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -I"$root/src" -I"$root/tests" "$root/fuzz/ReplyParserFuzz.cpp" "$root"/src/link/*.cpp \
-  "$root"/src/model/*.cpp "$root/tests/sim/SimFrame.cpp" -o "$out/ReplyParserFuzz"
+  "$root"/src/link/upgrade/*.cpp "$root"/src/model/*.cpp "$root/tests/sim/SimFrame.cpp" -o "$out/ReplyParserFuzz"
 cd "$out"
 rm -f input-*.bin
 ./PresetFileFuzz -max_total_time="$seconds" -max_len=65536 -len_control=0 -print_final_stats=1 corpus

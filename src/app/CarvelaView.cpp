@@ -8,7 +8,7 @@
 #include "app/Carvela.h"
 #include "app/DeviceMessageEvent.h"
 #include "link/DeviceMessages.h"
-#include "link/UpgradeSearch.h"
+#include "link/upgrade/UpgradeSearch.h"
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"

@@ -12,7 +12,7 @@
 #include "app/LinkControl.h"
 #include "app/LinkPlatform.h"
 #include "link/CommThread.h"
-#include "link/FirmwareUpdate.h"
+#include "link/upgrade/FirmwareUpdate.h"
 #include "link/KTVCommand.h"
 #include "link/LinkScreen.h"
 #include "link/LinkSession.h"

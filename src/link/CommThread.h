@@ -33,6 +33,16 @@ public:
     virtual std::unique_ptr<CSendData> NextDirtyFrame() = 0;
 };
 
+// What a firmware transaction may use of the communication thread: the worker's device
+// slot (a firmware reopen puts the new interface there), its clock, its step events and
+// the command object. The thread outlives every transaction that holds it.
+struct UpgradeContext {
+    std::atomic<IHidDevice*>& device;
+    IClock& clock;
+    CCommEvents& events;
+    CKTVCommand& command;
+};
+
 // One firmware transaction, run by the worker while its firmware-step event is set
 // (without g_csComm).
 class IUpgradeTransaction {
@@ -89,12 +99,13 @@ public:
 
     IClock& Clock() { return m_Clock; }
     CKTVCommand& Command() { return m_Command; }
-    CCommEvents& Events() { return m_Events; }
-    // Start of the transaction under way; the reply time-outs count from it.
-    void MarkTransferStart() { m_TransferStart = m_Clock.Now(); }
-    IClock::Duration SinceTransferStart() { return m_Clock.Now() - m_TransferStart; }
+    // The part of the thread a firmware transaction runs on.
+    UpgradeContext ForUpgrade() { return {m_pDevice, m_Clock, m_Events, m_Command}; }
 
 private:
+    // Start of the transaction under way; the reply time-out counts from it.
+    void MarkTransferStart() { m_TransferStart = m_Clock.Now(); }
+    IClock::Duration SinceTransferStart() const { return m_Clock.Now() - m_TransferStart; }
     void CreateCommThread(CCommEvents::Event firstStep);
     void CommThreadProc();
     void NormalStep();

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "link/FirmwareUpdate.h"
+#include "link/upgrade/FirmwareUpdate.h"
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
 #include "model/SharedDefine.h"

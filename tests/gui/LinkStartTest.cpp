@@ -17,7 +17,7 @@
 #include "gui/MessageBoxHook.h"
 #include "link/DeviceMessages.h"
 #include "link/SettingsClaimStore.h"
-#include "link/UpgradeSettings.h"
+#include "link/upgrade/UpgradeSettings.h"
 #include "link/transport/ProcessAlive.h"
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "link/UpgradeTransaction.h"
+#include "link/upgrade/UpgradeTransaction.h"
 #include "support/ProcessCounts.h"
 #include "support/SessionTestRig.h"
 

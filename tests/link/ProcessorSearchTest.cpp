@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "link/HidBackend.h"
-#include "link/UpgradeHid.h"
+#include "link/upgrade/UpgradeHid.h"
 #include "sim/SimProcessor.h"
 #include "sim/VirtualClock.h"
 

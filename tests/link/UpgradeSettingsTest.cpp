@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "link/UpgradeSettings.h"
+#include "link/upgrade/UpgradeSettings.h"
 #include "model/SharedDefine.h"
 #include "support/MemorySettingsStore.h"
 

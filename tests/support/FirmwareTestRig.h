@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "link/DeviceMessages.h"
-#include "link/FirmwareUpdate.h"
-#include "link/UpgradeStatus.h"
+#include "link/upgrade/FirmwareUpdate.h"
+#include "link/upgrade/UpgradeStatus.h"
 #include "support/LinkTestRig.h"
 #include "support/MemorySettingsStore.h"
 

@@ -1,7 +1,7 @@
-#include "link/UpgradeSearch.h"
+#include "link/upgrade/UpgradeSearch.h"
 
-#include "link/UpgradeHid.h"
-#include "link/UpgradeStatus.h"
+#include "link/upgrade/UpgradeHid.h"
+#include "link/upgrade/UpgradeStatus.h"
 
 bool CUpgradeSearch::Start(int bChinese, unsigned& number)
 {

@@ -1,8 +1,8 @@
-#include "link/UpgradeTransaction.h"
+#include "link/upgrade/UpgradeTransaction.h"
 
 #include "link/DeviceMessages.h"
-#include "link/UpgradeHid.h"
-#include "link/UpgradeSequence.h"
+#include "link/upgrade/UpgradeHid.h"
+#include "link/upgrade/UpgradeSequence.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
 
@@ -26,14 +26,14 @@ std::chrono::milliseconds CUpgradeTransaction::ReplyPause(int code)
 
 void CUpgradeTransaction::PostLinkLost()
 {
-    m_Comm.Command().PostToOwner(WM_LINK_LOST, 0, 0);
+    m_Link.command.PostToOwner(WM_LINK_LOST, 0, 0);
     // Without this the next cycles would send again at once and post again.
-    m_Comm.Events().Reset(CCommEvents::EV_UPGRADE);
+    m_Link.events.Reset(CCommEvents::EV_UPGRADE);
 }
 
 int CUpgradeTransaction::HidUpgradeTransaction()
 {
-    m_Comm.MarkTransferStart();
+    m_TransferStart = m_Link.clock.Now();
     if (HidUpgradeWrite())
         return HidUpgradeRead();
     return 0;
@@ -44,7 +44,7 @@ int CUpgradeTransaction::HidUpgradeWrite()
     IHidDevice* device = m_Hid.GetDevice();
     if (!device || !g_bHidOpen)
         return 0;
-    CKTVCommand& command = m_Comm.Command();
+    CKTVCommand& command = m_Link.command;
     CSendData* head = nullptr;
     {
         // In update mode nothing else queues, but the queue is only ever touched
@@ -60,7 +60,7 @@ int CUpgradeTransaction::HidUpgradeWrite()
         }
     }
     if (!head) {
-        m_Comm.Clock().SleepFor(IDLE_PAUSE);
+        m_Link.clock.SleepFor(IDLE_PAUSE);
         return 0;
     }
     if (head->GetAttempts() > MAX_SENDS) {
@@ -82,7 +82,7 @@ int CUpgradeTransaction::HidUpgradeWrite()
 int CUpgradeTransaction::HidUpgradeRead()
 {
     IHidDevice* device = m_Hid.GetDevice();
-    IClock& clock = m_Comm.Clock();
+    IClock& clock = m_Link.clock;
     while (g_bHidOpen && device) {
         m_InReport.fill(0);
         device->GetInputReport(m_InReport.data());
@@ -93,11 +93,11 @@ int CUpgradeTransaction::HidUpgradeRead()
         int kind = 0;
         {
             CommLock lock(g_csComm);
-            accepted = m_Comm.Command().ReceiveHid(m_InReport);
-            kind = m_Comm.Command().GetReplyKind();
+            accepted = m_Link.command.ReceiveHid(m_InReport);
+            kind = m_Link.command.GetReplyKind();
         }
         if (!accepted) {
-            if (m_Comm.SinceTransferStart() <= REPLY_TIMEOUT)
+            if (clock.Now() - m_TransferStart <= REPLY_TIMEOUT)
                 continue;
             clock.SleepFor(LOST_PAUSE);
             if (g_bHidOpen)
@@ -117,7 +117,7 @@ int CUpgradeTransaction::HidUpgradeRead()
             // anew; its old interface is gone.
             clock.SleepFor(RESTART_WAIT);
             const int reopened = m_Hid.ReopenHid();
-            m_Comm.SetDevice(m_Hid.GetDevice());
+            m_Link.device = m_Hid.GetDevice();
             if (!reopened)
                 PostLinkLost();
         }

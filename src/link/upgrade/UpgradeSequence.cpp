@@ -1,4 +1,4 @@
-#include "link/UpgradeSequence.h"
+#include "link/upgrade/UpgradeSequence.h"
 
 #include <algorithm>
 #include <array>

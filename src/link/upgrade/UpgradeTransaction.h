@@ -30,8 +30,8 @@ public:
     static constexpr auto RESTART_WAIT = std::chrono::milliseconds(3000);
     static constexpr int MAX_SENDS = 2;
 
-    CUpgradeTransaction(CCommThread& comm, CUpgradeSequence& sequence, CUpgradeHid& hid)
-        : m_Comm(comm), m_Sequence(sequence), m_Hid(hid)
+    CUpgradeTransaction(const UpgradeContext& link, CUpgradeSequence& sequence, CUpgradeHid& hid)
+        : m_Link(link), m_Sequence(sequence), m_Hid(hid)
     {
     }
 
@@ -47,10 +47,12 @@ public:
 private:
     void PostLinkLost();
 
-    CCommThread& m_Comm;
+    UpgradeContext m_Link;
     CUpgradeSequence& m_Sequence;
     CUpgradeHid& m_Hid;
     int m_nUpgradeCommand = 0;
     HidReport m_OutReport{};
     HidReport m_InReport{};
+    // Start of the transaction under way; the reply time-out counts from it.
+    IClock::TimePoint m_TransferStart{};
 };

@@ -27,12 +27,12 @@
 #include "link/HidBackend.h"
 #include "link/Notifier.h"
 #include "link/SettingsStore.h"
-#include "link/UpgradeHid.h"
-#include "link/UpgradeProgress.h"
-#include "link/UpgradeSearch.h"
-#include "link/UpgradeSequence.h"
-#include "link/UpgradeSettings.h"
-#include "link/UpgradeTransaction.h"
+#include "link/upgrade/UpgradeHid.h"
+#include "link/upgrade/UpgradeProgress.h"
+#include "link/upgrade/UpgradeSearch.h"
+#include "link/upgrade/UpgradeSequence.h"
+#include "link/upgrade/UpgradeSettings.h"
+#include "link/upgrade/UpgradeTransaction.h"
 
 // What the update needs of the view's own link handling.
 struct UpgradeViewHooks {

@@ -1,4 +1,4 @@
-#include "link/UpgradeSettings.h"
+#include "link/upgrade/UpgradeSettings.h"
 
 #include "model/SharedDefine.h"
 

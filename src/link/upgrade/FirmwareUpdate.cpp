@@ -1,6 +1,6 @@
-#include "link/FirmwareUpdate.h"
+#include "link/upgrade/FirmwareUpdate.h"
 
-#include "link/UpgradeStatus.h"
+#include "link/upgrade/UpgradeStatus.h"
 #include "model/SharedDefine.h"
 
 CFirmwareUpdate::CFirmwareUpdate(CCommThread& comm, IHidBackend& backend, ISettingsStore& settings,
@@ -9,7 +9,7 @@ CFirmwareUpdate::CFirmwareUpdate(CCommThread& comm, IHidBackend& backend, ISetti
       m_Hooks(std::move(hooks)),
       m_Settings(settings),
       m_Hid(backend),
-      m_Transaction(comm, m_Sequence, m_Hid),
+      m_Transaction(comm.ForUpgrade(), m_Sequence, m_Hid),
       m_Search(comm.Clock(), m_Hid, comm.Command())
 {
     m_Comm.SetUpgradeTransaction(&m_Transaction);

@@ -1,10 +1,10 @@
-#include "link/UpgradeProgress.h"
+#include "link/upgrade/UpgradeProgress.h"
 
 #include <array>
 
 #include "link/DeviceMessages.h"
-#include "link/UpgradeSequence.h"
-#include "link/UpgradeStatus.h"
+#include "link/upgrade/UpgradeSequence.h"
+#include "link/upgrade/UpgradeStatus.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
 

@@ -1,4 +1,4 @@
-#include "link/UpgradeHid.h"
+#include "link/upgrade/UpgradeHid.h"
 
 int CUpgradeHid::FindHidDevice()
 {
