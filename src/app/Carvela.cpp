@@ -12,6 +12,7 @@
 #include "app/MainFrm.h"
 #include "app/MsgBox.h"
 #include "app/SystemLinkPlatform.h"
+#include "app/TerminationSignals.h"
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
 #include "res/SharedObjects.h"
@@ -98,6 +99,7 @@ bool CCarvelaApp::InitInstance(const wxString& commandLine)
     g_nCurPage = 3;
     g_nCurChannel = 0;
     SetNoticeFunction(ShowProgramMessage);
+    WatchTerminationSignals();
 
     CCarvelaDoc* document = OpenNewDocument();
     m_pMainFrame = new CMainFrame();
@@ -111,6 +113,7 @@ bool CCarvelaApp::InitInstance(const wxString& commandLine)
 
 int CCarvelaApp::ExitInstance()
 {
+    m_pTerminationSignals.reset();
     SetNoticeFunction(nullptr);
     ReleaseSharedObjects();
     CloseSettings();
@@ -133,6 +136,24 @@ ILinkPlatform& CCarvelaApp::LinkPlatform()
     if (!m_pSystemPlatform)
         m_pSystemPlatform = std::make_unique<CSystemLinkPlatform>();
     return *m_pSystemPlatform;
+}
+
+void CCarvelaApp::WatchTerminationSignals()
+{
+    // The earlier watcher goes first: only one may own the signals at a time.
+    m_pTerminationSignals.reset();
+    m_pTerminationSignals = std::make_unique<CTerminationSignals>([this](int /*signalNumber*/) {
+        // On the watcher thread: the close itself runs on the user-interface thread.
+        CallAfter([this] { OnTerminationSignal(); });
+    });
+}
+
+void CCarvelaApp::OnTerminationSignal()
+{
+    // A signal that comes while the close runs, or after the view has gone, finds
+    // nothing more to do.
+    if (g_pMainView && !g_pMainView->m_bClosing)
+        g_pMainView->OnCloseButton();
 }
 
 void CCarvelaApp::OpenSettings()

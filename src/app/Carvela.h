@@ -8,6 +8,7 @@
 
 class CCarvelaDoc;
 class CMainFrame;
+class CTerminationSignals;
 class ILinkPlatform;
 
 // The application title: the caption of every message box and the name of the profile.
@@ -47,6 +48,9 @@ private:
 
     CCarvelaDoc* OpenNewDocument();
     ILinkPlatform& LinkPlatform();
+    // A termination signal closes the program as the form's close button does.
+    void WatchTerminationSignals();
+    void OnTerminationSignal();
 
     bool m_bEndAtOnce = false;       // a registration switch: end without a window
     bool m_bSettingsOpen = false;
@@ -58,4 +62,6 @@ private:
     // The program's own platform, made at the first start-up that needs it and kept to
     // the end, so that it outlives every view.
     std::unique_ptr<ILinkPlatform> m_pSystemPlatform;
+    // From start-up to shut-down; outside it a signal has its default effect.
+    std::unique_ptr<CTerminationSignals> m_pTerminationSignals;
 };

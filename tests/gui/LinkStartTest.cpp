@@ -4,9 +4,12 @@
 // however it is closed, the communication thread is gone before the view and the
 // device claim is released once. The simulated processor answers in real time.
 
+#include <csignal>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -97,6 +100,17 @@ protected:
         return ended;
     }
 
+    // Started with no processor, which then arrives: a link opened on arrival claims
+    // the device.
+    void StartThenPlugIn()
+    {
+        ASSERT_TRUE(Start(""));
+        PumpEvents(200);
+        ASSERT_EQ(Link().Session().IsDeviceOpen(), 0);
+        platform.PlugIn();
+        platform.events.Arrive(kPath);
+    }
+
     CMessageBoxHook messages;
 };
 
@@ -178,12 +192,7 @@ class ArrivalAndClose : public LinkStart, public testing::WithParamInterface<Clo
 TEST_P(ArrivalAndClose, AnArrivalConnectsAndClosingStopsTheThreadFirstAndReleasesTheClaimOnce)
 {
     SCOPED_TRACE(GetParam().name);
-    ASSERT_TRUE(Start(""));
-    PumpEvents(200);
-    ASSERT_EQ(Link().Session().IsDeviceOpen(), 0);
-
-    platform.PlugIn();
-    platform.events.Arrive(kPath);
+    ASSERT_NO_FATAL_FAILURE(StartThenPlugIn());
     EXPECT_EQ(g_bOnline.load(), 1) << "a processor plugged in takes edits at once";
     EXPECT_EQ(platform.settings.ValuesOf(kClaimKey),
               (CMemorySettingsStore::Values{{kPath, std::to_string(CurrentProcessId())}}));
@@ -205,6 +214,45 @@ TEST_P(ArrivalAndClose, AnArrivalConnectsAndClosingStopsTheThreadFirstAndRelease
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ArrivalAndClose, testing::ValuesIn(CLOSE_CASES));
+
+struct SignalCase {
+    const char* name;
+    int signalNumber;
+};
+
+// What a desktop session sends at logout, and a terminal on Ctrl+C and when it closes.
+void PrintTo(const SignalCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const SignalCase SIGNAL_CASES[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+
+class TerminationSignal : public LinkStart, public testing::WithParamInterface<SignalCase> {};
+
+TEST_P(TerminationSignal, ClosesTheProgramWithTheClaimReleasedAndTheDeviceClosed)
+{
+    ASSERT_NO_FATAL_FAILURE(StartThenPlugIn());
+    ASSERT_TRUE(ReadBackEnded());
+    ASSERT_FALSE(platform.settings.ValuesOf(kClaimKey).empty());
+    ASSERT_EQ(platform.counted.OpenHandles(), 1);
+    platform.settings.ClearLog();
+
+    // To the process, as the session sends it: any of its threads may take it.
+    ASSERT_EQ(::kill(::getpid(), GetParam().signalNumber), 0);
+
+    ASSERT_TRUE(PumpUntilNoWindows()) << "the signal does not close the program";
+    EXPECT_EQ(g_pMainView, nullptr);
+    EXPECT_THAT(platform.settings.LogOf(kClaimKey), ElementsAre("read " + kPath, "delete " + kPath))
+        << "the claim is released exactly once";
+    EXPECT_TRUE(platform.settings.ValuesOf(kClaimKey).empty());
+    EXPECT_EQ(platform.counted.OpenHandles(), 0) << "the device is left open";
+    EXPECT_FALSE(platform.events.IsListening());
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, testing::ValuesIn(SIGNAL_CASES),
+                         [](const testing::TestParamInfo<SignalCase>& param) { return param.param.name; });
 
 TEST_F(LinkStart, UnpluggingClosesTheLinkAndSaysSo)
 {

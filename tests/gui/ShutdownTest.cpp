@@ -1,6 +1,7 @@
 // Shut-down: however the main window is closed, the communication thread is stopped
 // before the view goes, and the device claim is released exactly once.
 
+#include <csignal>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ const CloseCase CLOSE_CASES[] = {
     // the form's close button does both itself; the frame's stop finds no thread
     {"close button", [] { g_pMainView->OnCloseButton(); },
      {"stop 0", "release", "stop 0", "view gone"}},
+    // a desktop session's logout: the close button's way, once the signal has reached
+    // the user-interface thread
+    {"termination signal", [] { std::raise(SIGTERM); },
+     {"stop 0", "release", "stop 0", "view gone"}},
 };
 
 using ShutDown = AppStartTest;
@@ -72,6 +77,23 @@ TEST_F(ShutDown, StopsTheLinkBeforeTheViewGoesAndReleasesTheClaimOnce)
         EXPECT_THAT(log, ElementsAreArray(c.expected));
         TheApp().ExitInstance();
     }
+}
+
+TEST_F(ShutDown, OutsideTheRunTheTerminationSignalsHaveTheirEarlierEffect)
+{
+    struct sigaction before {};
+    ASSERT_EQ(sigaction(SIGTERM, nullptr, &before), 0);
+    ASSERT_TRUE(Start(""));
+    struct sigaction during {};
+    sigaction(SIGTERM, nullptr, &during);
+    EXPECT_NE(during.sa_handler, before.sa_handler) << "the program does not watch the signal";
+
+    DestroyAllWindows();
+    TheApp().ExitInstance();
+
+    struct sigaction after {};
+    sigaction(SIGTERM, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler) << "a handler outlives the program's run";
 }
 
 TEST_F(ShutDown, WithoutALinkTheProgramStillCloses)

@@ -11,6 +11,7 @@
 #include "link/SteadyClock.h"
 #include "sim/SimProcessor.h"
 #include "support/MemorySettingsStore.h"
+#include "support/SessionTestRig.h"
 
 class CTestDeviceEvents : public IDeviceEvents {
 public:
@@ -49,7 +50,7 @@ class CSimLinkPlatform : public ILinkPlatform {
 public:
     static constexpr const char* kPath = "/dev/hidraw-sim0";
 
-    IHidBackend& HidBackend() override { return backend; }
+    IHidBackend& HidBackend() override { return counted; }
     IDeviceEvents& DeviceEvents() override { return events; }
     ISettingsStore& Settings() override { return settings; }
     IClock& Clock() override { return clock; }
@@ -60,6 +61,7 @@ public:
     CSteadyClock clock;
     sim::CSimProcessor processor{clock};
     sim::CSimHidBackend backend;
+    CCountingBackend counted{backend};  // what the link opens goes through here
     CTestDeviceEvents events;
     CLoggingSettingsStore settings;
 };
