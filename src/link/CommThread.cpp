@@ -17,6 +17,21 @@ CCommThread::~CCommThread()
         StopCommThread(0);
 }
 
+// ---- the links other than USB HID --------------------------------------------------------
+
+void CCommThread::SetTypedLink(int type, ITypedLink* link)
+{
+    if (type > CONNECT_USB && type < int(m_TypedLinks.size()))
+        m_TypedLinks[type] = link;
+}
+
+ITypedLink* CCommThread::GetTypedLink(int type) const
+{
+    if (type > CONNECT_USB && type < int(m_TypedLinks.size()))
+        return m_TypedLinks[type];
+    return nullptr;
+}
+
 // ---- start and stop ---------------------------------------------------------------------
 
 void CCommThread::CreateCommThread(CCommEvents::Event firstStep)
@@ -122,23 +137,35 @@ void CCommThread::SuspendSelf()
 
 void CCommThread::UpgradeStep()
 {
+    ITypedLink* typed = GetTypedLink(g_nConnectType);
     IUpgradeTransaction* upgrade = m_pUpgrade;
-    if (g_bUpgradeDone || !upgrade) {
+    if (g_bUpgradeDone || (!upgrade && !typed)) {
         m_Events.Reset(CCommEvents::EV_UPGRADE);
         return;
     }
-    upgrade->HidUpgradeTransaction();
+    if (typed)
+        typed->UpgradeTransaction();
+    else
+        upgrade->HidUpgradeTransaction();
 }
 
 void CCommThread::NormalStep()
 {
+    // The Wi-Fi and COM transactions take g_csComm only around their queue work: their
+    // replies may be collected by another thread, which needs the lock for the parser.
+    ITypedLink* typed = GetTypedLink(g_nConnectType);
+    bool run = false;
     {
         CommLock lock(g_csComm);
         if (g_bCommPause || g_bNoDataReply)
             m_Events.Reset(CCommEvents::EV_NORMAL);  // wait, idle, until stopped
+        else if (typed)
+            run = true;
         else
             HidTransaction();
     }
+    if (run)
+        typed->Transaction();
     m_Clock.SleepFor(STEP_PAUSE);
 }
 

@@ -9,6 +9,7 @@
 // user-interface thread. Never call StopCommThread with g_csComm held: the worker
 // takes it for each transaction and the stop waits for the worker.
 
+#include <array>
 #include <atomic>
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "link/HidDevice.h"
 #include "link/KTVCommand.h"
 #include "link/SendData.h"
+#include "link/TypedLink.h"
 
 // The HID input report buffer, filled by the worker's reads.
 extern HidReport g_HidInReport;
@@ -71,7 +73,13 @@ public:
     void SetDevice(IHidDevice* device) { m_pDevice = device; }
     IHidDevice* GetDevice() const { return m_pDevice; }
     void SetPendingSource(IPendingFrameSource* source) { m_pPending = source; }
+    IPendingFrameSource* GetPendingSource() const { return m_pPending; }
     void SetUpgradeTransaction(IUpgradeTransaction* upgrade) { m_pUpgrade = upgrade; }
+    // The Wi-Fi (CONNECT_WIFI) or COM (CONNECT_COM) link; while g_nConnectType names
+    // one, the worker runs its transactions in place of the HID ones. Set while no worker
+    // runs; null removes it.
+    void SetTypedLink(int type, ITypedLink* link);
+    ITypedLink* GetTypedLink(int type) const;
 
     // Clears g_bNoDataReply, starts a worker unless one exists (its first step the
     // firmware step while g_bUpgradeMode is set, else the normal step), and marks the
@@ -120,6 +128,7 @@ private:
     std::atomic<IHidDevice*> m_pDevice{nullptr};
     std::atomic<IPendingFrameSource*> m_pPending{nullptr};
     std::atomic<IUpgradeTransaction*> m_pUpgrade{nullptr};
+    std::array<std::atomic<ITypedLink*>, 3> m_TypedLinks{};
     std::atomic<int> m_bCommAlive{0};
     std::atomic<int> m_bCommActive{1};
     std::atomic<int> m_bDeviceOpen{0};

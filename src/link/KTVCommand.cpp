@@ -9,6 +9,8 @@
 
 std::atomic<int> g_bNoDataReply{0};
 std::atomic<IProgressSink*> g_pDisplayProgress{nullptr};
+std::array<std::uint8_t, SOCKET_RX_SIZE> g_SocketRxBuf{};
+std::atomic<CSendData*> g_pSerialItem{nullptr};
 
 namespace {
 
@@ -56,12 +58,14 @@ void CKTVCommand::RemoveHead(int)
         return;
     m_Queue.RemoveHead();
     ClearCommFlags();
+    g_pSerialItem = nullptr;
 }
 
 void CKTVCommand::RemoveAll()
 {
     CommLock lock(g_csComm);
     m_Queue.RemoveAll();
+    g_pSerialItem = nullptr;
     ResetReceiver();
 }
 
@@ -94,6 +98,20 @@ int CKTVCommand::ReceiveHid(HidReport& report, int size)
     std::copy_n(report.begin() + 1, count, staged.begin());
     std::fill_n(report.begin() + 1, count, 0);
     return AssembleFrame(staged.data(), count);
+}
+
+int CKTVCommand::ReceiveSocket(int n)
+{
+    const int count = std::clamp(n, 0, SOCKET_RX_SIZE);
+    std::array<std::uint8_t, SOCKET_RX_SIZE> staged{};
+    std::copy_n(g_SocketRxBuf.begin(), count, staged.begin());
+    std::fill_n(g_SocketRxBuf.begin(), count, 0);
+    return AssembleFrame(staged.data(), count);
+}
+
+int CKTVCommand::ReceiveByte(std::uint8_t byte)
+{
+    return AssembleFrame(&byte, 1);
 }
 
 int CKTVCommand::AssembleFrame(const std::uint8_t* bytes, int n)

@@ -23,6 +23,15 @@ extern std::atomic<int> g_bNoDataReply;
 // there is none.
 extern std::atomic<IProgressSink*> g_pDisplayProgress;
 
+// The Wi-Fi link's receive buffer: one piece of received bytes, handed to the parser by
+// ReceiveSocket.
+constexpr int SOCKET_RX_SIZE = 150;
+extern std::array<std::uint8_t, SOCKET_RX_SIZE> g_SocketRxBuf;
+// The queue head that the COM port's thread sends and collects the reply of; null when it
+// has none. Removing the head clears it, so the port thread never holds a freed item.
+// Read and written with g_csComm held.
+extern std::atomic<CSendData*> g_pSerialItem;
+
 class CKTVCommand;
 
 // The firmware update's share of the reply progress: called for every accepted reply
@@ -54,6 +63,11 @@ public:
     int ReceiveHid(HidReport& report, int size = HID_REPORT_SIZE);
     // Scans n received bytes; 1 when a complete, valid frame was accepted and handled.
     int AssembleFrame(const std::uint8_t* bytes, int n);
+    // n bytes of g_SocketRxBuf (the Wi-Fi link), which are cleared; 1 when they completed
+    // an accepted frame.
+    int ReceiveSocket(int n);
+    // One byte from the COM port's thread; 1 when it completed an accepted frame.
+    int ReceiveByte(std::uint8_t byte);
     // Forgets any partial frame: searching again for a frame start.
     void ResetReceiver();
 

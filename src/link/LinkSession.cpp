@@ -118,6 +118,13 @@ int CLinkSession::OpenHidPath()
 int CLinkSession::CloseHid()
 {
     CloseDevice();
+    ResetLinkState();
+    ReleaseDeviceClaim();
+    return 1;
+}
+
+void CLinkSession::ResetLinkState()
+{
     m_Comm.SetDeviceOpen(0);
     g_bLinkBusy = 0;
     g_bOnline = 0;
@@ -127,8 +134,6 @@ int CLinkSession::CloseHid()
     m_Data.SetAllPending(0);
     m_Screen.HideProgress();
     UpdateConnectButton(0);
-    ReleaseDeviceClaim();
-    return 1;
 }
 
 int CLinkSession::ReleaseDeviceClaim()
@@ -137,11 +142,12 @@ int CLinkSession::ReleaseDeviceClaim()
     return 1;
 }
 
-// Only the USB link has a transport in this program; the other types have nothing open.
 void CLinkSession::CloseByType()
 {
     if (g_nConnectType == CONNECT_USB)
         CloseHid();
+    else if (ITypedLink* link = m_Comm.GetTypedLink(g_nConnectType))
+        link->CloseLink();
 }
 
 void CLinkSession::Disconnect()
@@ -177,6 +183,21 @@ void CLinkSession::ConnectSequence(bool bArrival)
         g_bOnline = 1;
     UpdateConnectButton(1);
     m_Comm.StartCommThread();
+}
+
+void CLinkSession::ConnectByType()
+{
+    if (g_nConnectType == CONNECT_USB) {
+        // Like every connect, this one identifies the processor before it reads it back.
+        if (FindHidDevice())
+            ConnectSequence(false);
+        else
+            ShowConnectFailure();
+        return;
+    }
+    ITypedLink* link = m_Comm.GetTypedLink(g_nConnectType);
+    if (link && link->ConnectLink())
+        m_Comm.StartCommThread();
 }
 
 int CLinkSession::OnAutoConnect(WPARAM_T, LPARAM_T)

@@ -72,6 +72,13 @@ public:
     int CloseLink();
     int StopCommThread(int bClose) { return m_Comm.StopCommThread(bClose); }
     int ReleaseDeviceClaim();
+    // The steps every close shares, whatever the connection type: the link marked closed,
+    // nothing pending, the link display reset and the Connect button shown disconnected.
+    void ResetLinkState();
+
+    // Connects by g_nConnectType with the full read-back: USB as the Connect button does,
+    // the Wi-Fi or COM link through the link registered with the communication thread.
+    void ConnectByType();
 
     void ShowConnectFailure();
     // The Connect button's look: open (1) or closed (0). The view reads it after every

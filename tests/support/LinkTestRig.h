@@ -3,6 +3,7 @@
 // interface, a virtual clock, the command object and the communication thread, with
 // recorders in place of the view.
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -76,6 +77,21 @@ public:
         return BuildItemFrame(TYPE_STATUS_REQUEST, 0, 0);
     }
 };
+
+// The processor holds what a fresh program holds: the live set, the stored presets, the
+// system block, and as its status the program's own master settings, so idle status
+// replies report no difference.
+inline void SeedProcessorWithProgramState(sim::CSimProcessor& processor)
+{
+    sim::SimMemory memory = processor.Memory();
+    std::copy(g_CurImage.begin(), g_CurImage.end(), memory.live.begin());
+    for (std::size_t p = 0; p < memory.presets.size(); ++p)
+        std::copy(g_PresetImage[p].begin(), g_PresetImage[p].end(), memory.presets[p].begin());
+    std::copy(g_SysBlock.begin(), g_SysBlock.end(), memory.system.begin());
+    processor.SetMemory(memory);
+    processor.SetStatus(GetU16(g_SysBlock.data() + SB_MASTER_VOLUME), g_SysBlock[SB_MASTER_MUTE],
+                        g_InputSource.load());
+}
 
 inline void ResetLinkGlobals()
 {

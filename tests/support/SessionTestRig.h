@@ -159,6 +159,20 @@ private:
     std::atomic<int> m_open{0};
 };
 
+// Hands one posted message to the session's handler as the view's message map does;
+// false when the session has none for it.
+inline bool DispatchToSession(CLinkSession& session, const PostedMessage& post)
+{
+    switch (post.message) {
+    case WM_DEVICE_ID_READ: session.OnDeviceId(post.wParam, post.lParam); return true;
+    case WM_TRANSFER_DONE: session.OnTransferDone(post.wParam, post.lParam); return true;
+    case WM_LIVE_SETTINGS_READ: session.OnLiveSettingsRead(post.wParam, post.lParam); return true;
+    case WM_DEVICE_NO_DATA: session.OnNoDataReply(post.wParam, post.lParam); return true;
+    case WM_LINK_LOST: session.OnLinkLost(post.wParam, post.lParam); return true;
+    default: return false;
+    }
+}
+
 struct SessionRig {
     static constexpr const char* kPath = "/dev/hidraw-sim0";
     static constexpr long kOwnPid = 4242;
@@ -194,14 +208,7 @@ struct SessionRig {
         if (withProcessor)
             simBackend.AddDevice(kPath, processor);
         // The processor holds what a fresh program holds, unless a test changes it.
-        sim::SimMemory memory = processor.Memory();
-        std::copy(g_CurImage.begin(), g_CurImage.end(), memory.live.begin());
-        for (std::size_t p = 0; p < memory.presets.size(); ++p)
-            std::copy(g_PresetImage[p].begin(), g_PresetImage[p].end(), memory.presets[p].begin());
-        std::copy(g_SysBlock.begin(), g_SysBlock.end(), memory.system.begin());
-        processor.SetMemory(memory);
-        processor.SetStatus(GetU16(g_SysBlock.data() + SB_MASTER_VOLUME), g_SysBlock[SB_MASTER_MUTE],
-                            g_InputSource.load());
+        SeedProcessorWithProgramState(processor);
         data = std::make_unique<CKTV_Data>();
         data->LoadFromImage(g_CurImage, 0);
         command.SetOwner(&posts);
@@ -251,17 +258,9 @@ struct SessionRig {
     void Dispatch(const PostedMessage& post)
     {
         handled.push_back(post.message);
-        switch (post.message) {
-        case WM_DEVICE_ID_READ: session->OnDeviceId(post.wParam, post.lParam); break;
-        case WM_TRANSFER_DONE:
+        if (post.message == WM_TRANSFER_DONE)
             onlineAtTransferDone = g_bOnline;
-            session->OnTransferDone(post.wParam, post.lParam);
-            break;
-        case WM_LIVE_SETTINGS_READ: session->OnLiveSettingsRead(post.wParam, post.lParam); break;
-        case WM_DEVICE_NO_DATA: session->OnNoDataReply(post.wParam, post.lParam); break;
-        case WM_LINK_LOST: session->OnLinkLost(post.wParam, post.lParam); break;
-        default: break;
-        }
+        DispatchToSession(*session, post);
     }
 
     // Runs virtual time, handling posted messages as they come, until done() holds

@@ -1,0 +1,149 @@
+// The Wi-Fi link against the simulated processor behind a socket on 127.0.0.1: connect,
+// identification, read-back and edits; a silent or dropped connection reconnected, and
+// closed and reported once reconnecting fails.
+
+#include <gtest/gtest.h>
+
+#include "link/SocketLink.h"
+#include "link/StreamLinkRig.h"
+#include "link/transport/ClientSocket.h"
+#include "sim/SimStreamPeer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool IsSystemRead(const sim::SimFrame& f, int code)
+{
+    return f.command == sim::kRead && f.type == TYPE_SYSTEM && f.channel == code;
+}
+
+class SocketLinkTest : public ::testing::Test {
+protected:
+    SocketLinkTest()
+    {
+        g_strHostAddress = "127.0.0.1";
+        g_nTcpPort = peer.Port();
+        rig.comm.SetTypedLink(CONNECT_WIFI, &link);
+        rig.linkHandler = [this](const PostedMessage& post) {
+            if (post.message == WM_SOCKET_TIMEOUT)
+                link.OnSocketTimeout(post.wParam, post.lParam);
+        };
+    }
+    ~SocketLinkTest() override
+    {
+        rig.comm.StopCommThread(1);
+        rig.comm.SetTypedLink(CONNECT_WIFI, nullptr);
+    }
+
+    bool ConnectAndReadBack()
+    {
+        rig.session->ConnectByType();
+        return rig.Drive([&] { return rig.Handled(WM_LIVE_SETTINGS_READ); }, 10s);
+    }
+
+    // The last output write the processor received, once it has come.
+    bool DriveToOutputWrite(int channel, IClock::Duration limit)
+    {
+        return rig.Drive(
+            [&] {
+                for (const sim::SimFrame& f : rig.Requests())
+                    if (f.command == sim::kWrite && f.type == TYPE_OUTPUT && f.channel == channel)
+                        return true;
+                return false;
+            },
+            limit);
+    }
+
+    StreamLinkRig rig{CONNECT_WIFI};
+    sim::CSimTcpPeer peer{rig.processor};
+    CSocketLink link{*rig.session, rig.command, rig.comm,
+                     [] { return std::make_unique<CClientSocket>(); }};
+};
+
+TEST_F(SocketLinkTest, ConnectsIdentifiesReadsBackAndSendsEdits)
+{
+    ASSERT_TRUE(ConnectAndReadBack());
+    EXPECT_EQ(rig.session->IsDeviceOpen(), 1);
+    EXPECT_EQ(rig.session->GetConnectButtonOpen(), 1);
+    EXPECT_EQ(g_bOnline.load(), 1);
+    const std::vector<sim::SimFrame> requests = rig.Requests();
+    ASSERT_EQ(requests.size(), 18u) << "identification, ten system reads, eight outputs";
+    EXPECT_TRUE(IsSystemRead(requests.front(), g_nIdentifyCode));
+    EXPECT_EQ(peer.Connections(), 1);
+
+    rig.data->GetOutput(3)->SetDelay(91);
+    ASSERT_TRUE(DriveToOutputWrite(3, 3s));
+    EXPECT_TRUE(rig.messages.empty());
+}
+
+TEST_F(SocketLinkTest, NoProcessorAtTheAddressReportsTheFailureAndStartsNoWorker)
+{
+    peer.StopListening();
+    std::this_thread::sleep_for(50ms);
+    rig.session->ConnectByType();
+    EXPECT_EQ(rig.messages, (std::vector<std::string>{"Connection failure!"}));
+    EXPECT_FALSE(rig.comm.HasWorker());
+    EXPECT_EQ(rig.session->IsDeviceOpen(), 0);
+    EXPECT_EQ(rig.session->GetConnectButtonOpen(), 0);
+
+    g_bChinese = 1;
+    rig.session->ConnectByType();
+    EXPECT_EQ(rig.messages.back(), "     连接失败!    ");
+}
+
+TEST_F(SocketLinkTest, DroppedConnectionIsReconnectedAndTheEditGoesOut)
+{
+    ASSERT_TRUE(ConnectAndReadBack());
+    peer.DropConnection();
+    std::this_thread::sleep_for(50ms);
+    rig.data->GetOutput(5)->SetDelay(44);
+    ASSERT_TRUE(DriveToOutputWrite(5, 10s));
+    EXPECT_GE(rig.Count(WM_SOCKET_TIMEOUT), 1);
+    EXPECT_EQ(peer.Connections(), 2);
+    EXPECT_EQ(rig.session->IsDeviceOpen(), 1);
+    EXPECT_TRUE(rig.messages.empty());
+    EXPECT_EQ(g_nReconnectTries.load(), 0) << "a link that answers again starts counting afresh";
+}
+
+TEST_F(SocketLinkTest, ThirdTimeOutInARowClosesTheLinkAndReportsOnce)
+{
+    ASSERT_TRUE(ConnectAndReadBack());
+    rig.processor.AddRule({sim::SimFault::Silence, {}, -1, 0});
+    std::vector<LPARAM_T> tries;
+    rig.linkHandler = [&](const PostedMessage& post) {
+        if (post.message != WM_SOCKET_TIMEOUT)
+            return;
+        tries.push_back(post.lParam);
+        link.OnSocketTimeout(post.wParam, post.lParam);
+    };
+    ASSERT_TRUE(rig.Drive([&] { return !rig.messages.empty(); }, 20s));
+    EXPECT_EQ(tries, (std::vector<LPARAM_T>{0, 1, 2}));
+    EXPECT_EQ(rig.messages, (std::vector<std::string>{"Connection failure!"}));
+    EXPECT_FALSE(rig.comm.HasWorker());
+    EXPECT_EQ(rig.session->IsDeviceOpen(), 0);
+    EXPECT_EQ(g_bOnline.load(), 0);
+    EXPECT_EQ(rig.screen.Count("reset display"), 1);
+    EXPECT_EQ(g_nReconnectTries.load(), 0);
+}
+
+TEST_F(SocketLinkTest, NormalTransactionQueuesWhenEmptyAndNeverSendsFirmwareFrames)
+{
+    ASSERT_EQ(link.ConnectSocket(), 1);
+    rig.comm.SetPendingSource(nullptr);
+    rig.command.RemoveAll();
+    CStatusPoll poll;
+    rig.comm.SetPendingSource(&poll);
+    EXPECT_EQ(link.SocketWrite(), 0) << "an empty queue takes the next pending item only";
+    EXPECT_EQ(rig.command.GetCount(), 1);
+    rig.command.RemoveAll();
+
+    std::unique_ptr<CSendData> firmware = BuildItemFrame(TYPE_STATUS_REQUEST, 0, 0);
+    firmware->SetCommand(178);
+    rig.command.AddCommand(std::move(firmware));
+    EXPECT_EQ(link.SocketWrite(), 0);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(rig.processor.RequestCount(), 0u);
+}
+
+} // namespace
