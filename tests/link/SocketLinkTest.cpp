@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "link/SocketLink.h"
-#include "link/StreamLinkRig.h"
+#include "support/StreamLinkRig.h"
 #include "link/transport/ClientSocket.h"
 #include "sim/SimStreamPeer.h"
 

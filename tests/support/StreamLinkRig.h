@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "link/SessionTestRig.h"
+#include "support/SessionTestRig.h"
 #include "link/SteadyClock.h"
 
 struct StreamLinkRig {
