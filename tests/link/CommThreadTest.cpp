@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "link/DeviceMessages.h"
+#include "support/ContendedCall.h"
 #include "support/LinkTestRig.h"
 
 namespace {
@@ -41,14 +42,17 @@ TEST_F(CommThreadTest, SilentProcessorLosesTheLinkOnceAfterThreeSeconds)
 {
     rig.processor.AddRule({SimFault::Silence, {}, -1, 0});
     rig.comm.StartCommThread();
-    rig.clock.RunFor(5s);
+    ASSERT_TRUE(rig.clock.RunUntil([&] { return !rig.posts.Of(WM_LINK_LOST).empty(); }, 5s));
+    // The time-out counts from the start of the transaction, the 20 ms after the write
+    // included: the 60th poll ends 3020 ms after the request, the first past 3 s, and the
+    // loss is posted after a 10 ms pause.
+    EXPECT_EQ(rig.posts.Of(WM_LINK_LOST)[0].time - rig.processor.Log().at(0).time, 3030ms);
+    EXPECT_EQ(rig.processor.PollCount(), 60u);
+    rig.clock.RunFor(2s);
     const auto log = rig.processor.Log();
     ASSERT_EQ(log.size(), 1u) << "the HID path never re-sends on its own";
     const auto lost = rig.posts.Of(WM_LINK_LOST);
     ASSERT_EQ(lost.size(), 1u);
-    const auto after = lost[0].time - log[0].time;
-    EXPECT_GT(after, 3s);
-    EXPECT_LE(after, 3100ms);
     EXPECT_EQ(lost[0].wParam, 0u);
     EXPECT_EQ(lost[0].lParam, 0);
 }
@@ -209,19 +213,30 @@ TEST_F(CommThreadTest, IdentificationOfAClosedLinkIsNotCurrent)
 
 TEST_F(CommThreadTest, PendingItemsGoOutBeforeThePollAndQueueingWaitsForTheTransaction)
 {
+    rig.processor.SetReplyPolls(4);
     rig.comm.StartCommThread();
-    rig.clock.RunFor(200ms);
-    rig.clock.Unfreeze();
-    {
-        // Queueing from the user-interface thread waits for the transaction under way.
+    // The third status poll is under way: sent, its answer in the fifth input report.
+    ASSERT_TRUE(rig.clock.RunUntil([&] { return rig.processor.RequestCount() == 3; }, 2s));
+    const auto sent = rig.processor.Log()[2].time;
+
+    // Queueing from the user-interface thread waits for the transaction under way.
+    const ContendedCall queued = CallDuringTransaction(rig.clock, [&] {
         CommLock lock(g_csComm);
         rig.command.AddCommand(BuildSystemFrame(SYS_MASTER, 0));
-    }
+    });
+    ASSERT_TRUE(queued.returned);
+    EXPECT_TRUE(queued.waitedForLock);
+    EXPECT_EQ(queued.madeAt, sent);
+    EXPECT_EQ(queued.returnedAt - sent, 20ms + 5 * 50ms) << "held until the answer was handled";
+
+    // The queued item is the next request, before any further poll, sent after the pause.
     rig.clock.RunFor(1s);
-    bool sawMaster = false;
-    for (const auto& entry : rig.processor.Log())
-        sawMaster = sawMaster || (entry.request.command == sim::kWrite && entry.request.channel == SYS_MASTER);
-    EXPECT_TRUE(sawMaster);
+    const auto log = rig.processor.Log();
+    ASSERT_GE(log.size(), 5u);
+    EXPECT_EQ(log[3].request.command, sim::kWrite);
+    EXPECT_EQ(log[3].request.channel, SYS_MASTER);
+    EXPECT_EQ(log[3].time - queued.returnedAt, 10ms);
+    EXPECT_TRUE(IsStatusRequest(log[4].request)) << "polling resumes once the queue is empty";
     EXPECT_TRUE(rig.posts.Of(WM_LINK_LOST).empty());
 }
 

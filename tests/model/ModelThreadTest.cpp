@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/ModelTestSupport.h"
+#include "support/ThreadProbe.h"
 
 namespace {
 
@@ -128,14 +129,18 @@ TEST_F(KtvModelTest, ImagesAndLinkTableAreTouchedOnlyUnderTheCommunicationLock)
         const PresetImage before = g_CurImage;
         ASSERT_FALSE(c.happened());
         std::atomic<bool> finished{false};
+        std::atomic<pid_t> uiThread{0};
         std::thread ui;
         {
             CommLock parser(g_csComm);   // a reply is being stored
             ui = std::thread([&] {
+                uiThread = CurrentThreadId();
                 c.act();
                 finished = true;
             });
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            // The act either goes to sleep on the lock or, wrongly, gets through without it.
+            EXPECT_TRUE(AwaitWaitingOnLock([&] { return uiThread.load(); }, g_csComm,
+                                           [&] { return finished.load(); }));
             EXPECT_FALSE(finished.load());
             EXPECT_TRUE(g_CurImage == before);
         }

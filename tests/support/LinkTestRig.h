@@ -105,6 +105,16 @@ inline void ResetLinkGlobals()
     g_pDisplayProgress = nullptr;
 }
 
+// True when no thread holds g_csComm; only for a still point of the clock, where no
+// worker moves.
+inline bool CommLockIsFree()
+{
+    if (!g_csComm.try_lock())
+        return false;
+    g_csComm.unlock();
+    return true;
+}
+
 struct LinkRig {
     static constexpr const char* kPath = "/dev/hidraw-sim0";
 

@@ -232,14 +232,7 @@ struct SessionRig {
     // does between two transactions.
     void QuietPoint()
     {
-        clock.RunUntil(
-            [] {
-                if (!g_csComm.try_lock())
-                    return false;
-                g_csComm.unlock();
-                return true;
-            },
-            std::chrono::seconds(10));
+        clock.RunUntil(CommLockIsFree, std::chrono::seconds(10));
     }
 
     // Hands every message posted since the last call to the session, in order.
