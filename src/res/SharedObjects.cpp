@@ -1,5 +1,7 @@
 #include "res/SharedObjects.h"
 
+#include "res/Art.h"
+
 wxFont g_fontArial14;
 wxFont g_fontArial16;
 wxBrush g_brDialogBack;
@@ -21,4 +23,5 @@ void ReleaseSharedObjects()
     g_fontArial14 = wxNullFont;
     g_fontArial16 = wxNullFont;
     g_brDialogBack = wxNullBrush;
+    ReleaseArt();
 }

@@ -1,0 +1,46 @@
+#include "controls/SkinControl.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
+
+#include "controls/SkinParent.h"
+
+CSkinControl::CSkinControl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    // The background is never erased: Render paints every pixel.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Create(parent, id, pos, size, style | wxBORDER_NONE);
+    Bind(wxEVT_PAINT, &CSkinControl::OnPaint, this);
+}
+
+wxBitmap CSkinControl::RenderToBitmap()
+{
+    const wxSize size = GetClientSize();
+    wxBitmap picture(std::max(size.x, 1), std::max(size.y, 1), 24);
+    wxMemoryDC dc(picture);
+    Render(dc);
+    dc.SelectObject(wxNullBitmap);
+    return picture;
+}
+
+void CSkinControl::PaintParentUnder(wxDC& dc) const
+{
+    PaintParentBackground(*this, dc);
+}
+
+void CSkinControl::Redraw()
+{
+    Refresh(false);
+}
+
+void CSkinControl::RedrawNow()
+{
+    Refresh(false);
+    Update();
+}
+
+void CSkinControl::OnPaint(wxPaintEvent&)
+{
+    wxBufferedPaintDC dc(this);
+    Render(dc);
+}

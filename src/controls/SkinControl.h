@@ -1,0 +1,38 @@
+#pragma once
+// The base of every control we draw ourselves. The whole look comes from one
+// Render(wxDC&), which the paint handler calls into a buffer (no flicker, no erase), so a
+// test can render the control into a bitmap and check its pixels. A control that looks
+// transparent starts its Render with PaintParentUnder(dc). Rules for derived controls:
+// change state in setters, then Redraw() (later, at the next paint) or RedrawNow() (the
+// screen shows the change when the call returns); never draw outside Render.
+// User-interface thread only.
+
+#include <wx/bitmap.h>
+#include <wx/control.h>
+#include <wx/dc.h>
+
+class CSkinControl : public wxControl {
+public:
+    CSkinControl(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                 const wxSize& size = wxDefaultSize, long style = 0);
+
+    // Draws the whole control into dc, (0, 0) being the control's top-left corner.
+    virtual void Render(wxDC& dc) = 0;
+
+    // The control as it looks now, client-sized, over its parent's picture.
+    wxBitmap RenderToBitmap();
+
+    // Skinned controls take the focus only when they say so (default: not).
+    bool AcceptsFocus() const override { return m_bTakesFocus && wxControl::AcceptsFocus(); }
+
+protected:
+    void PaintParentUnder(wxDC& dc) const;
+    void Redraw();
+    void RedrawNow();
+    void SetTakesFocus(bool takesFocus) { m_bTakesFocus = takesFocus; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+
+    bool m_bTakesFocus = false;
+};

@@ -1,0 +1,97 @@
+#include "res/Art.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+
+#include <wx/graphics.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+#include "model/SharedDefine.h"
+#include "res/ArtTable.h"
+
+namespace {
+
+using Key = std::pair<int, bool>;  // id, Chinese
+
+std::map<Key, wxBitmap>& BitmapCache()
+{
+    static std::map<Key, wxBitmap> cache;
+    return cache;
+}
+
+std::map<int, std::vector<unsigned char>>& PngCache()
+{
+    static std::map<int, std::vector<unsigned char>> cache;
+    return cache;
+}
+
+// Draws an entry into an image with alpha, transparent where the painter leaves it.
+wxImage DrawEntry(const ArtEntry& entry, bool chinese)
+{
+    wxImage image(entry.width, entry.height);
+    image.InitAlpha();
+    std::fill_n(image.GetAlpha(), entry.width * entry.height, 0);
+    {
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+        gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+        entry.paint(*gc, entry, ArtCaption(entry, chinese));
+    }  // the context writes the image back when it goes
+    if (entry.kind != ArtKind::Png)
+        image.ClearAlpha();
+    return image;
+}
+
+bool Drawable(const ArtEntry* entry)
+{
+    return entry && entry->kind != ArtKind::Absent && entry->paint && entry->width > 0 && entry->height > 0;
+}
+
+}  // namespace
+
+wxBitmap ArtBitmapIn(int id, bool chinese)
+{
+    const ArtEntry* entry = FindArt(id);
+    if (!Drawable(entry))
+        return wxNullBitmap;
+    auto& cache = BitmapCache();
+    const Key key(id, chinese);
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.emplace(key, wxBitmap(DrawEntry(*entry, chinese))).first;
+    return it->second;
+}
+
+wxBitmap ArtBitmap(int id)
+{
+    return ArtBitmapIn(id, g_bChinese != 0);
+}
+
+const std::vector<unsigned char>& ArtPngBytes(int id)
+{
+    static const std::vector<unsigned char> none;
+    const ArtEntry* entry = FindArt(id);
+    if (!Drawable(entry) || entry->kind != ArtKind::Png)
+        return none;
+    auto& cache = PngCache();
+    auto it = cache.find(id);
+    if (it == cache.end()) {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        wxMemoryOutputStream out;
+        std::vector<unsigned char> bytes;
+        if (DrawEntry(*entry, g_bChinese != 0).SaveFile(out, wxBITMAP_TYPE_PNG)) {
+            bytes.resize(out.GetSize());
+            out.CopyTo(bytes.data(), bytes.size());
+        }
+        it = cache.emplace(id, std::move(bytes)).first;
+    }
+    return it->second;
+}
+
+void ReleaseArt()
+{
+    BitmapCache().clear();
+    PngCache().clear();
+}

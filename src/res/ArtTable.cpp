@@ -1,0 +1,214 @@
+#include "res/ArtTable.h"
+
+#include <algorithm>
+#include <string>
+
+#include "res/ArtPainters.h"
+
+namespace {
+
+using S = ArtState;
+using L = ArtLanguage;
+
+ArtEntry Face(int id, int w, int h, S state, L language, const char* en, const char* cn)
+{
+    return {id, ArtKind::Bitmap, w, h, state, language, en, cn, PaintFace};
+}
+
+ArtEntry Placeholder(int id, int w, int h, S state = S::Normal)
+{
+    return {id, ArtKind::Placeholder, w, h, state, L::Both, "", "", PaintPlaceholder};
+}
+
+ArtEntry Png(int id, int w, int h, S state)
+{
+    return {id, ArtKind::Png, w, h, state, L::Both, "", "", PaintPlaceholder};
+}
+
+ArtEntry Absent(int id)
+{
+    return {id, ArtKind::Absent, 0, 0, S::Normal, L::Both, "", "", nullptr};
+}
+
+// Channel select buttons: normal, checked and checked-hover pictures of one channel.
+void AddSelectButton(std::vector<ArtEntry>& table, int normal, int checked, int checkedHover, const char* caption)
+{
+    table.push_back(Face(normal, 48, 25, S::Normal, L::Both, caption, caption));
+    table.push_back(Face(checked, 48, 25, S::Checked, L::Both, caption, caption));
+    table.push_back(Face(checkedHover, 48, 25, S::CheckedHover, L::Both, caption, caption));
+}
+
+std::vector<ArtEntry> MakeTable()
+{
+    std::vector<ArtEntry> t = {
+        // ---- the form's backgrounds ----
+        {284, ArtKind::Bitmap, 1280, 686, S::Normal, L::English, "", "", PaintGround},
+        {285, ArtKind::Bitmap, 1280, 686, S::Normal, L::Chinese, "", "", PaintGround},
+
+        // ---- top bar ----
+        Face(8753, 60, 23, S::Normal, L::English, "Connect", "连接"),
+        Face(8742, 60, 23, S::Hover, L::English, "Connect", "连接"),
+        Face(8751, 60, 23, S::Normal, L::Chinese, "Connect", "连接"),
+        Face(8740, 60, 23, S::Hover, L::Chinese, "Connect", "连接"),
+        Face(8743, 60, 23, S::Checked, L::English, "Connected", "已连接"),
+        Face(8752, 60, 23, S::CheckedHover, L::English, "Connected", "已连接"),
+        Face(8741, 60, 23, S::Checked, L::Chinese, "Connected", "已连接"),
+        Face(8750, 60, 23, S::CheckedHover, L::Chinese, "Connected", "已连接"),
+        Face(766, 27, 16, S::Normal, L::English, "Setup", "设置"),
+        Face(765, 27, 16, S::Hover, L::English, "Setup", "设置"),
+        Face(451, 27, 16, S::Normal, L::Chinese, "Setup", "设置"),
+        Face(443, 27, 16, S::Hover, L::Chinese, "Setup", "设置"),
+        Face(771, 27, 16, S::Normal, L::English, "Preset", "音效"),
+        Face(770, 27, 16, S::Hover, L::English, "Preset", "音效"),
+        Face(692, 27, 16, S::Normal, L::Chinese, "Preset", "音效"),
+        Face(693, 27, 16, S::Hover, L::Chinese, "Preset", "音效"),
+        Face(773, 18, 18, S::Normal, L::English, "", ""),
+        Face(772, 18, 18, S::Hover, L::English, "", ""),
+        Face(696, 18, 18, S::Normal, L::Chinese, "", ""),
+        Face(697, 18, 18, S::Hover, L::Chinese, "", ""),
+        Face(767, 18, 18, S::Checked, L::English, "", ""),
+        Face(768, 18, 18, S::Hover, L::English, "", ""),
+        Face(769, 18, 18, S::Normal, L::English, "", ""),
+        Face(755, 18, 18, S::Checked, L::Chinese, "", ""),
+        Face(698, 18, 18, S::Hover, L::Chinese, "", ""),
+        Face(699, 18, 18, S::Normal, L::Chinese, "", ""),
+        Face(444, 18, 12, S::Normal, L::Both, "-", "-"),
+        Face(445, 18, 12, S::Hover, L::Both, "-", "-"),
+        Face(446, 18, 12, S::Normal, L::Both, "x", "x"),
+        Face(447, 18, 12, S::Hover, L::Both, "x", "x"),
+
+        // ---- mutes and polarity: state 1 = sound on, resp. inverted ----
+        Face(238, 23, 18, S::Checked, L::Both, "ON", "ON"),
+        Face(237, 23, 18, S::CheckedHover, L::Both, "ON", "ON"),
+        Face(239, 23, 18, S::Normal, L::Both, "MUTE", "MUTE"),
+        Face(547, 23, 18, S::Hover, L::Both, "MUTE", "MUTE"),
+        Face(235, 23, 18, S::Checked, L::Both, "ON", "ON"),
+        Face(234, 23, 18, S::CheckedHover, L::Both, "ON", "ON"),
+        Face(236, 23, 18, S::Normal, L::Both, "MUTE", "MUTE"),
+        Face(548, 23, 18, S::Hover, L::Both, "MUTE", "MUTE"),
+        Face(3320, 23, 18, S::Checked, L::English, "Pol-", "反相"),
+        Face(3323, 23, 18, S::CheckedHover, L::English, "Pol-", "反相"),
+        Face(3322, 23, 18, S::Normal, L::English, "Pol+", "正相"),
+        Face(3321, 23, 18, S::Hover, L::English, "Pol+", "正相"),
+        Face(3324, 23, 18, S::Checked, L::Chinese, "Pol-", "反相"),
+        Face(3327, 23, 18, S::CheckedHover, L::Chinese, "Pol-", "反相"),
+        Face(3326, 23, 18, S::Normal, L::Chinese, "Pol+", "正相"),
+        Face(3325, 23, 18, S::Hover, L::Chinese, "Pol+", "正相"),
+
+        // ---- curve buttons ----
+        Face(684, 23, 18, S::Checked, L::Both, "", ""),
+        Face(683, 23, 18, S::Normal, L::Both, "", ""),
+        Face(682, 23, 18, S::Hover, L::Both, "", ""),
+
+        // ---- EQ reset and all bypass ----
+        Face(553, 39, 21, S::Normal, L::English, "EQ Reset", "均衡复位"),
+        Face(554, 39, 21, S::Hover, L::English, "EQ Reset", "均衡复位"),
+        Face(390, 39, 21, S::Normal, L::Chinese, "EQ Reset", "均衡复位"),
+        Face(389, 39, 21, S::Hover, L::Chinese, "EQ Reset", "均衡复位"),
+        Face(549, 39, 21, S::Normal, L::English, "Bypass", "直通"),
+        Face(550, 39, 21, S::Hover, L::English, "Bypass", "直通"),
+        Face(551, 39, 21, S::Checked, L::English, "Bypass", "直通"),
+        Face(552, 39, 21, S::CheckedHover, L::English, "Bypass", "直通"),
+        Face(430, 39, 21, S::Normal, L::Chinese, "Bypass", "直通"),
+        Face(429, 39, 21, S::Hover, L::Chinese, "Bypass", "直通"),
+        Face(422, 39, 21, S::Checked, L::Chinese, "Bypass", "直通"),
+        Face(421, 39, 21, S::CheckedHover, L::Chinese, "Bypass", "直通"),
+
+        // ---- delay units (radio look) ----
+        Face(686, 15, 14, S::Normal, L::Both, "", ""),
+        Face(685, 15, 14, S::Hover, L::Both, "", ""),
+        Face(687, 15, 14, S::Checked, L::Both, "", ""),
+
+        // ---- drop-list faces ----
+        Placeholder(240, 75, 19, S::Normal),
+        Placeholder(241, 75, 19, S::Hover),
+
+        // ---- progress fill and track ----
+        Placeholder(410, 303, 25, S::Active),
+        Placeholder(411, 303, 25, S::Normal),
+
+        // ---- speaker pictures (PNG) ----
+        Png(434, 24, 14, S::Normal),
+        Png(433, 24, 14, S::Hover),
+        Png(432, 24, 14, S::Normal),
+        Png(431, 24, 14, S::Hover),
+
+        // ---- sliders ----
+        Placeholder(283, 23, 110, S::Normal),
+        Placeholder(281, 23, 110, S::Active),
+        Placeholder(764, 23, 110, S::Normal),
+        Placeholder(763, 23, 110, S::Active),
+        Placeholder(218, 21, 12, S::Normal),
+        Placeholder(219, 21, 12, S::Active),
+        Placeholder(394, 215, 20, S::Normal),
+        Placeholder(357, 215, 20, S::Active),
+        Placeholder(681, 12, 18, S::Normal),
+
+        // ---- about picture and transfer popup ----
+        Placeholder(529, 471, 211),
+        Placeholder(775, 400, 60),
+
+        // ---- ids that name no picture ----
+        Absent(448),
+        Absent(449),
+    };
+    static const char* const channelNames[] = {"CH1", "CH2", "CH3", "CH4", "CH5", "CH6", "CH7/8"};
+    for (int k = 0; k < 6; ++k)
+        AddSelectButton(t, 423 + k, 403 + k, 413 + k, channelNames[k]);
+    for (int k = 0; k < 12; ++k) {
+        if (k < 7)
+            AddSelectButton(t, 656 + k, 640 + k, 615 + k, channelNames[k]);
+        else
+            for (int id : {656 + k, 640 + k, 615 + k})
+                t.push_back(Placeholder(id, 48, 25));
+    }
+    // Buttons the form keeps hidden: plain faces of the right size.
+    for (int j = 0; j < 4; ++j)
+        for (int id : {8701 + j, 8711 + j, 8721 + j, 8731 + j})
+            t.push_back(Placeholder(id, 39, 21));
+    for (int id : {3310, 3311, 3312, 3313, 3316, 3317, 3318, 3319, 3300, 3301, 3302, 3303, 8810, 8811, 8812, 8813,
+                   8820, 8821, 8822, 8823})
+        t.push_back(Placeholder(id, 39, 21));
+    std::sort(t.begin(), t.end(), [](const ArtEntry& a, const ArtEntry& b) { return a.id < b.id; });
+    return t;
+}
+
+}  // namespace
+
+const std::vector<ArtEntry>& ArtTable()
+{
+    static const std::vector<ArtEntry> table = MakeTable();
+    return table;
+}
+
+const ArtEntry* FindArt(int id)
+{
+    const auto& table = ArtTable();
+    const auto it = std::lower_bound(table.begin(), table.end(), id,
+                                     [](const ArtEntry& entry, int key) { return entry.id < key; });
+    return it != table.end() && it->id == id ? &*it : nullptr;
+}
+
+const char* ArtCaption(const ArtEntry& entry, bool chinese)
+{
+    if (entry.language == ArtLanguage::English)
+        chinese = false;
+    else if (entry.language == ArtLanguage::Chinese)
+        chinese = true;
+    return chinese ? entry.captionCn : entry.captionEn;
+}
+
+const char* ArtStateName(ArtState state)
+{
+    switch (state) {
+    case ArtState::Normal: return "normal";
+    case ArtState::Hover: return "hover";
+    case ArtState::Pressed: return "pressed";
+    case ArtState::Checked: return "checked";
+    case ArtState::CheckedHover: return "checked hover";
+    case ArtState::CheckedPressed: return "checked pressed";
+    case ArtState::Disabled: return "disabled";
+    case ArtState::Active: return "active";
+    }
+    return "";
+}
