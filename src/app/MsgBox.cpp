@@ -5,6 +5,7 @@
 #include <wx/window.h>
 
 #include "app/Carvela.h"
+#include "model/SharedDefine.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ const char* const WINDOW_TEXT = "{7C1D5E2A-3B84-4F6E-9A01-2D5C8B7E4F93}";
 
 void ShowProgramMessage(const std::string& text)
 {
+    AssertNoCommLockHeld();
     wxMessageBox(wxString::FromUTF8(text), APP_TITLE, wxOK | wxICON_EXCLAMATION, wxGetActiveWindow());
 }
 

@@ -6,7 +6,8 @@
 // the box is up. Device messages to the view keep being handled meanwhile.
 //
 // Never show it with g_csComm held: the communication thread would wait for the lock
-// for as long as the box is up.
+// for as long as the box is up. Debug builds stop at the box when it is held
+// (AssertNoCommLockHeld), as every modal loop of the program does.
 
 #include <string>
 

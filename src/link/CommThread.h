@@ -20,6 +20,7 @@
 #include "link/KTVCommand.h"
 #include "link/SendData.h"
 #include "link/TypedLink.h"
+#include "model/SharedDefine.h"
 
 // The HID input report buffer, filled by the worker's reads.
 extern HidReport g_HidInReport;
@@ -32,7 +33,7 @@ extern std::atomic<int> g_bCommPause;
 class IPendingFrameSource {
 public:
     virtual ~IPendingFrameSource() = default;
-    virtual std::unique_ptr<CSendData> NextDirtyFrame() = 0;
+    virtual std::unique_ptr<CSendData> NextDirtyFrame() REQUIRES(g_csComm) = 0;
 };
 
 // What a firmware transaction may use of the communication thread: the worker's device
@@ -88,15 +89,15 @@ public:
     // bClose 1: ends the worker after the transaction under way, resets the events and
     // marks the link closed; returns 1. bClose 0 (the program ends): ends the worker and
     // leaves the flags as they are; returns 0.
-    int StopCommThread(int bClose);
+    int StopCommThread(int bClose) EXCLUDES(g_csComm);
     void SuspendCommThread();
     void ResumeCommThread();
 
     // One parameter transaction and its steps; the worker runs them with g_csComm held.
-    int HidTransaction();
-    int HidWrite();
-    int HidRead();
-    int ReceiveHidReport(int size);
+    int HidTransaction() REQUIRES(g_csComm);
+    int HidWrite() REQUIRES(g_csComm);
+    int HidRead() REQUIRES(g_csComm);
+    int ReceiveHidReport(int size) REQUIRES(g_csComm);
 
     bool HasWorker() const { return m_Worker.IsRunning(); }
     int IsCommAlive() const { return m_bCommAlive; }

@@ -12,7 +12,8 @@
 // and the end item's reply posts WM_TRANSFER_DONE.
 //
 // SendPreset, ReadChannelBlocks and ReadDevicePresets report a closed link with a
-// message: call them without g_csComm held (they take it themselves).
+// message: call them without g_csComm held (they take it themselves). The connect's
+// read-back calls ReadChannelBlocks with it held, on a link it has just found open.
 //
 // User-interface thread only.
 
@@ -40,10 +41,10 @@ public:
     void QueueHandshake(int bReadBack);
 
     void SendCommand(int code, int slot);
-    void SendPreset(int slot, int bPack);
+    void SendPreset(int slot, int bPack) EXCLUDES(g_csComm);
     void SendAllPresets();
     void ReadChannelBlocks(int slot, int bSkipMute);
-    int ReadDevicePresets();
+    int ReadDevicePresets() EXCLUDES(g_csComm);
     void SendChannelBlock(int channel);
     void MuteLinkGroup(int channel, int bMute);
     void CopyChannel(int from, int to);

@@ -11,7 +11,7 @@ class CModelFrameSource : public IPendingFrameSource {
 public:
     explicit CModelFrameSource(CKTV_Data& data) : m_Data(data) {}
 
-    std::unique_ptr<CSendData> NextDirtyFrame() override;
+    std::unique_ptr<CSendData> NextDirtyFrame() REQUIRES(g_csComm) override;
 
 private:
     CKTV_Data& m_Data;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "link/SendData.h"
+#include "model/SharedDefine.h"
 
 class CSendDataQueue {
 public:
@@ -21,5 +22,5 @@ public:
     void RewindHead();                           // the head goes out again from its first byte
 
 private:
-    std::deque<std::unique_ptr<CSendData>> m_Items;
+    std::deque<std::unique_ptr<CSendData>> m_Items GUARDED_BY(g_csComm);
 };

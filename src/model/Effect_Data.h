@@ -157,7 +157,7 @@ private:
     std::uint32_t m_Argb;
     int m_bAllBypassed = 0;
     int m_bFirstUnit = 1;
-    int m_bPendingName = 0;
-    int m_bPendingA = 0;
-    int m_bPendingB = 0;
+    int m_bPendingName GUARDED_BY(g_csModel) = 0;
+    int m_bPendingA GUARDED_BY(g_csModel) = 0;
+    int m_bPendingB GUARDED_BY(g_csModel) = 0;
 };

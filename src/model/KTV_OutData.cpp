@@ -45,7 +45,7 @@ void CKTV_OutData::ForEachLinked(Fn fn)
 
 void CKTV_OutData::CopyGainToGroup()
 {
-    ForEachLinked([this](CKTV_OutData& other) {
+    ForEachLinked([this](CKTV_OutData& other) REQUIRES(g_csModel) {
         other.m_nGain = m_nGain;
         other.m_bMuted = m_nGain == 0;
         if (other.m_nEqMode != m_nEqMode)
@@ -57,7 +57,7 @@ void CKTV_OutData::CopyGainToGroup()
 
 void CKTV_OutData::CopyLimiterToGroup()
 {
-    ForEachLinked([this](CKTV_OutData& other) {
+    ForEachLinked([this](CKTV_OutData& other) REQUIRES(g_csModel) {
         other.m_nLimitThreshold = m_nLimitThreshold;
         other.m_nLimitAttack = m_nLimitAttack;
         other.m_nLimitRelease = m_nLimitRelease;
@@ -75,12 +75,13 @@ void CKTV_OutData::StoreEqMode(std::uint8_t mode)
 
 // ---- setters ----------------------------------------------------------------------------------
 
-void CKTV_OutData::SetName(const std::string& name) { StoreAndMark(m_strName, name, m_bNamePending); }
-void CKTV_OutData::SetDelay(std::uint16_t samples) { StoreAndMark(m_nDelay, samples, m_bGainPending); }
-void CKTV_OutData::SetOn(std::uint8_t on) { StoreAndMark(m_nOn, on, m_bGainPending); }
-void CKTV_OutData::SetLevel2(std::uint8_t code) { StoreAndMark(m_nLevel2, code, m_bGainPending); }
-void CKTV_OutData::SetLevel(std::uint16_t code) { StoreAndMark(m_nLevel, code, m_bGainPending); }
-void CKTV_OutData::SetMuted(int muted) { StoreAndMark(m_bMuted, muted, m_bGainPending); }
+void CKTV_OutData::SetName(const std::string& name) { ModelLock lock(g_csModel); StoreAndMark(m_strName, name, m_bNamePending); }
+void CKTV_OutData::SetDelay(std::uint16_t samples) { ModelLock lock(g_csModel); StoreAndMark(m_nDelay, samples, m_bGainPending); }
+void CKTV_OutData::SetOn(std::uint8_t on) { ModelLock lock(g_csModel); StoreAndMark(m_nOn, on, m_bGainPending); }
+void CKTV_OutData::SetLevel2(std::uint8_t code) { ModelLock lock(g_csModel); StoreAndMark(m_nLevel2, code, m_bGainPending); }
+void CKTV_OutData::SetLevel(std::uint16_t code) { ModelLock lock(g_csModel); StoreAndMark(m_nLevel, code, m_bGainPending); }
+void CKTV_OutData::SetMuted(int muted) { ModelLock lock(g_csModel); StoreAndMark(m_bMuted, muted, m_bGainPending); }
+
 
 // The linked setters store, copy to the link group, then mark their own group.
 void CKTV_OutData::GainGroupChanged()
@@ -164,7 +165,7 @@ void CKTV_OutData::SetLegacyLinked(Legacy which, std::uint8_t v)
     ModelLock lock(g_csModel);
     m_Legacy[which] = v;
     m_bMixPending = g_bOnline;
-    ForEachLinked([which, v](CKTV_OutData& other) {
+    ForEachLinked([which, v](CKTV_OutData& other) REQUIRES(g_csModel) {
         other.m_Legacy[which] = v;
         other.m_bMixPending = g_bOnline;
     });
@@ -188,9 +189,9 @@ void CKTV_OutData::SetLegacyD(std::uint8_t v)
     m_Off[D] = v == 0;
     StoreAndMark(m_Legacy[D], v, m_bMixPending);
 }
+void CKTV_OutData::SetBalance(std::uint8_t percent) { ModelLock lock(g_csModel); StoreAndMark(m_nBalance, percent, m_bMixPending); }
+void CKTV_OutData::SetSwitches(std::uint8_t bits) { ModelLock lock(g_csModel); StoreAndMark(m_nSwitches, bits, m_bMixPending); }
 
-void CKTV_OutData::SetBalance(std::uint8_t percent) { StoreAndMark(m_nBalance, percent, m_bMixPending); }
-void CKTV_OutData::SetSwitches(std::uint8_t bits) { StoreAndMark(m_nSwitches, bits, m_bMixPending); }
 
 // Off A and off B switch their level between 1 (shown) and 0.
 void CKTV_OutData::SetOffA(int off)
@@ -206,10 +207,10 @@ void CKTV_OutData::SetOffB(int off)
     m_Legacy[B] = off == 0 ? 1 : 0;
     StoreAndMark(m_Off[B], off, m_bMixPending);
 }
+void CKTV_OutData::SetOffC(int off) { ModelLock lock(g_csModel); StoreAndMark(m_Off[C], off, m_bMixPending); }
+void CKTV_OutData::SetOffD(int off) { ModelLock lock(g_csModel); StoreAndMark(m_Off[D], off, m_bMixPending); }
+void CKTV_OutData::SetOffE(int off) { ModelLock lock(g_csModel); StoreAndMark(m_Off[E], off, m_bMixPending); }
 
-void CKTV_OutData::SetOffC(int off) { StoreAndMark(m_Off[C], off, m_bMixPending); }
-void CKTV_OutData::SetOffD(int off) { StoreAndMark(m_Off[D], off, m_bMixPending); }
-void CKTV_OutData::SetOffE(int off) { StoreAndMark(m_Off[E], off, m_bMixPending); }
 
 // The front pairs show one of their legacy levels from the start.
 void CKTV_OutData::SetIndex(std::uint8_t index)

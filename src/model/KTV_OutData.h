@@ -208,13 +208,13 @@ private:
     std::optional<FrameRequest> Request(int bSend, int item) const;   // nullopt without bSend
     std::optional<FrameRequest> WriteMixRow(int bSend, int item);
     void StoreEqMode(std::uint8_t mode);
-    void CopyGainToGroup();
-    void CopyLimiterToGroup();
-    void GainGroupChanged();
-    void LimiterChanged();
+    void CopyGainToGroup() REQUIRES(g_csModel);
+    void CopyLimiterToGroup() REQUIRES(g_csModel);
+    void GainGroupChanged() REQUIRES(g_csModel);
+    void LimiterChanged() REQUIRES(g_csModel);
     void SetLegacyLinked(Legacy which, std::uint8_t v);
     void StoreMixRow(const std::uint8_t* row, int bOwnMark);
-    template <class Fn> void ForEachLinked(Fn fn);
+    template <class Fn> void ForEachLinked(Fn fn) REQUIRES(g_csModel);
 
     CRecordCurve m_Curve;
     std::string m_strName;
@@ -240,11 +240,11 @@ private:
     std::uint8_t m_nSwitches = 16;
     std::array<std::uint8_t, MIX_INPUT_COUNT> m_Mix{};
     std::array<int, LEGACY_COUNT> m_Off = {1, 1, 0, 0, 0};
-    int m_bNamePending = 0;
-    int m_bMixPending = 0;
-    int m_bGainPending = 0;
-    int m_bLimiterPending = 0;
-    int m_bMix2Pending = 0;
+    int m_bNamePending GUARDED_BY(g_csModel) = 0;
+    int m_bMixPending GUARDED_BY(g_csModel) = 0;
+    int m_bGainPending GUARDED_BY(g_csModel) = 0;
+    int m_bLimiterPending GUARDED_BY(g_csModel) = 0;
+    int m_bMix2Pending GUARDED_BY(g_csModel) = 0;
     std::uint8_t m_nIndex = 0;
     COLORREF m_Color = 0;
     std::uint32_t m_Argb = 0xFF000000;

@@ -146,9 +146,9 @@ private:
     COLORREF m_Color = 0;
     std::uint32_t m_Argb = 0xFF000000;
     int m_bFirstInput = 1;
-    int m_bPendingA = 0;
-    int m_bPendingName = 0;
-    int m_bPendingThreshold = 0;
-    int m_bPendingLimiter = 0;
+    int m_bPendingA GUARDED_BY(g_csModel) = 0;
+    int m_bPendingName GUARDED_BY(g_csModel) = 0;
+    int m_bPendingThreshold GUARDED_BY(g_csModel) = 0;
+    int m_bPendingLimiter GUARDED_BY(g_csModel) = 0;
     int m_bAllBypassed = 0;
 };

@@ -1,3 +1,3 @@
 #include "model/ModelLock.h"
 
-std::recursive_mutex g_csModel;
+CModelMutex g_csModel;

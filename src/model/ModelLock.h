@@ -1,6 +1,13 @@
-// The model mutex: it keeps the records' setters (user-interface thread) and the poll's
-// read-step-pack (communication thread, inside NextDirtyFrame) apart, and it covers
-// LoadFromImage / SaveToImage. Each holder keeps it briefly.
+// The model mutex g_csModel, ModelLock, which holds it for a scope, and ImageLock, which
+// holds g_csComm and then the model mutex. The model mutex keeps the records' setters
+// (user-interface thread) and the poll's read-step-pack (communication thread, inside
+// NextDirtyFrame) apart, and it covers LoadFromImage / SaveToImage. Each holder keeps it
+// briefly. It is a type of its own, so that it cannot be passed where g_csComm is expected
+// or the other way round.
+//
+// What it guards: the records' pending marks, which both threads write. The records'
+// values are written only by the user-interface thread, with the lock held, and read by
+// the poll with the lock held; the user-interface thread reads them without it.
 //
 // Lock order: g_csComm first, then the model mutex. Never take g_csComm while holding the
 // model mutex, and never show a window or wait for the communication thread with it held.
@@ -12,18 +19,45 @@
 
 #include <mutex>
 
+#include "model/ScopedLock.h"
 #include "model/SharedDefine.h"
+#include "model/ThreadSafety.h"
 
-// Recursive so that code already holding it (a group change that calls several setters)
-// may call a setter that takes it again.
-extern std::recursive_mutex g_csModel;
-using ModelLock = std::lock_guard<std::recursive_mutex>;
+class CAPABILITY("mutex") CModelMutex {
+public:
+    CModelMutex() = default;
+    CModelMutex(const CModelMutex&) = delete;
+    CModelMutex& operator=(const CModelMutex&) = delete;
+
+    void lock() ACQUIRE() { m_Mutex.lock(); }
+    void unlock() RELEASE() { m_Mutex.unlock(); }
+
+private:
+    // Recursive so that code already holding it (a group change that calls several
+    // setters) may call a setter that takes it again.
+    std::recursive_mutex m_Mutex;
+};
+
+extern CModelMutex g_csModel;
+
+using ModelLock = CScopedLock<CModelMutex>;
 
 // Held by the records' readers and writers of the device images (unpacking, packing, the
 // group writers and the poll's serve). The images are shared with the communication
 // thread's reply parser and frame builders under g_csComm, so a record that touches them
 // takes g_csComm first and then the model mutex, whoever calls it.
-class ImageLock {
-    CommLock m_comm{g_csComm};
-    ModelLock m_model{g_csModel};
+class SCOPED_CAPABILITY ImageLock {
+public:
+    ImageLock() ACQUIRE(g_csComm, g_csModel)
+    {
+        g_csComm.lock();
+        g_csModel.lock();
+    }
+    ~ImageLock() RELEASE()
+    {
+        g_csModel.unlock();
+        g_csComm.unlock();
+    }
+    ImageLock(const ImageLock&) = delete;
+    ImageLock& operator=(const ImageLock&) = delete;
 };

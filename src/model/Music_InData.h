@@ -135,10 +135,10 @@ private:
     int m_nLimitAttack = 0;
     int m_nLimitRelease = 0;
     int m_nLimiterItem = IN_ITEM_LIMITER;
-    int m_bPendingA = 0;
-    int m_bPendingName = 0;
-    int m_bPendingThreshold = 0;
-    int m_bPendingLimiter = 0;
+    int m_bPendingA GUARDED_BY(g_csModel) = 0;
+    int m_bPendingName GUARDED_BY(g_csModel) = 0;
+    int m_bPendingThreshold GUARDED_BY(g_csModel) = 0;
+    int m_bPendingLimiter GUARDED_BY(g_csModel) = 0;
     int m_nIndex = MUSIC_CHANNEL;
     COLORREF m_Color = 0;
     std::uint32_t m_Argb = 0xFF000000;

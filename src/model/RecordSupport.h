@@ -20,10 +20,10 @@ constexpr COLORREF MakeColorRef(std::uint8_t r, std::uint8_t g, std::uint8_t b)
     return COLORREF(r) | (COLORREF(g) << 8) | (COLORREF(b) << 16);
 }
 
-// A setter's body: stores one value, then copies g_bOnline into its group's pending mark,
-// both under the model mutex.
+// A setter's body: stores one value, then copies g_bOnline into its group's pending mark.
+// The setter holds the model mutex around it.
 template <class Field, class Value>
-void StoreAndMark(Field& field, Value v, int& mark);
+void StoreAndMark(Field& field, Value v, int& mark) REQUIRES(g_csModel);
 
 // Texts shared by the microphone and the music input.
 // The delay code: 0.1 ms steps up to 99, whole ms from 100 on.
@@ -88,7 +88,6 @@ private:
 template <class Field, class Value>
 void StoreAndMark(Field& field, Value v, int& mark)
 {
-    ModelLock lock(g_csModel);
     field = static_cast<Field>(v);
     mark = g_bOnline;
 }

@@ -5,7 +5,7 @@
 
 #include "model/DataDefine.h"
 
-std::recursive_mutex g_csComm;
+CCommMutex g_csComm;
 
 int g_bChinese = 1;
 int g_nWorkMode = 1;

@@ -6,18 +6,35 @@
 
 #include <array>
 #include <atomic>
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
-// ---- the one lock of the program ---------------------------------------------------
-// Held by the communication thread for each whole transaction and by the user-interface
-// thread around queue changes and multi-channel edits; the holder may enter it again.
-extern std::recursive_mutex g_csComm;
-using CommLock = std::lock_guard<std::recursive_mutex>;
+#include "model/CommMutex.h"
+
+// ---- the locks ---------------------------------------------------------------------
+// Two locks, each of its own type (CommMutex.h, ModelLock.h), checked by clang's
+// thread-safety analysis:
+// - g_csComm: held by the communication thread for each whole transaction and by the
+//   user-interface thread around queueing, batches and group changes; the holder may take
+//   it again. It guards the send queue and the device images (DataDefine.h).
+// - g_csModel, the model mutex: held briefly by every record setter, by the poll's
+//   read-step-pack and by the image packing and unpacking. It guards the records' pending
+//   marks (ModelLock.h).
+// Lock order: g_csComm first, then the model mutex. Never call StopCommThread with
+// g_csComm held (the stop waits for a worker that waits for the lock), and never start a
+// modal loop (message box, file dialog, modal dialog) with either held.
+extern CCommMutex g_csComm;
+
+// Debug builds stop here when the calling thread holds g_csComm; every place that starts a
+// modal loop calls it first. Release builds check nothing.
+inline void AssertNoCommLockHeld()
+{
+    assert(!g_csComm.IsHeldByThisThread());
+}
 
 // ---- notices -----------------------------------------------------------------------
 // The model never shows a window: it hands its messages to this function, which the

@@ -1,0 +1,18 @@
+// Holds one lock of the program (g_csComm or the model mutex) from its construction to the
+// end of its scope. Each lock type gets a scoped lock of its own (CommLock, ModelLock), so
+// that a scope cannot take the wrong lock by mistake.
+#pragma once
+
+#include "model/ThreadSafety.h"
+
+template <class Mutex>
+class SCOPED_CAPABILITY CScopedLock {
+public:
+    explicit CScopedLock(Mutex& mutex) ACQUIRE(mutex) : m_Mutex(mutex) { m_Mutex.lock(); }
+    ~CScopedLock() RELEASE() { m_Mutex.unlock(); }
+    CScopedLock(const CScopedLock&) = delete;
+    CScopedLock& operator=(const CScopedLock&) = delete;
+
+private:
+    Mutex& m_Mutex;
+};
