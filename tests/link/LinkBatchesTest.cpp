@@ -375,4 +375,171 @@ TEST(BatchRoundTripTest, StoredPresetComesBackByteForByteOnRecall)
     EXPECT_EQ(rig.processor.Memory().system[SB_MASTER_MUTE], 1) << "the master mute is back";
 }
 
+// Settings on the processor differ from the program's in every group a copy moves, so a
+// copy that sent the wrong bytes shows.
+void EditForCopy(SessionRig& rig)
+{
+    CKTV_OutData& source = *rig.data->GetOutput(2);
+    source.SetGain(17);
+    source.SetEqMode(1);
+    source.EditNode(5, [](CFilter& f) { f.SetGainPos(320); }, 0);
+    source.EditNode(31, [](CFilter& f) { f.SetFreq(120, 1); }, 0);
+    CKTV_OutData& target = *rig.data->GetOutput(5);
+    target.SetDelay(300);
+    target.SetPolarity(1);
+    target.SetName("Sub");
+}
+
+std::vector<std::uint8_t> ProcessorOutput(SessionRig& rig, int channel)
+{
+    const sim::SimMemory memory = rig.processor.Memory();
+    const auto at = memory.live.begin() + sim::kOutputAt + channel * sim::kOutputSize;
+    return {at, at + sim::kOutputFrameSize};
+}
+
+TEST(BatchRoundTripTest, CopiedChannelReachesTheProcessorAsItIsAfterTheCopy)
+{
+    SessionRig rig;
+    ASSERT_EQ(rig.session->OnAutoConnect(), 1);
+    ASSERT_TRUE(rig.DriveToLiveSettings());
+    EditForCopy(rig);
+    rig.clock.RunFor(3s);  // the poll has sent every edit
+    const std::vector<std::uint8_t> source = ProcessorOutput(rig, 2);
+    std::vector<std::uint8_t> want = ProcessorOutput(rig, 5);
+    ASSERT_NE(source, want);
+
+    rig.QuietPoint();
+    rig.session->Batches().CopyChannel(2, 5);
+    rig.clock.RunFor(1s);
+
+    // The copy takes the equaliser (bands 0..247, crossovers 256..263), the gain
+    // (250..251) and the EQ mode (254); the target keeps its on, polarity, delay, second
+    // level, mix, limiter and name.
+    const auto take = [&](int from, int to) {
+        std::copy(source.begin() + from, source.begin() + to, want.begin() + from);
+    };
+    take(0, 248);
+    take(250, 252);
+    take(254, 255);
+    take(256, 264);
+    EXPECT_EQ(ProcessorOutput(rig, 5), want);
+    EXPECT_EQ(ProcessorOutput(rig, 2), source);
+    EXPECT_EQ(LiveOutputBytes(5), want) << "the live image holds what was sent";
+}
+
+// Every batch, once its replies are in, leaves the link idle and the popup hidden with its
+// bar at the batch's last position.
+struct BatchEndCase {
+    const char* name;
+    std::function<void(SessionRig&)> run;
+    unsigned endMessage;  // the last message the batch's replies post
+    int lastPos;          // -1: the popup's bar is not moved
+    bool shown;           // the batch showed the popup
+};
+void PrintTo(const BatchEndCase& c, std::ostream* out) { *out << c.name; }
+
+const BatchEndCase kBatchEnds[] = {
+    {"StorePreset", [](SessionRig& r) { r.session->Batches().SendPreset(3, 1); }, WM_TRANSFER_DONE, 8,
+     true},
+    {"ResendLiveSet", [](SessionRig& r) { r.session->Batches().SendPreset(0, 0); }, WM_TRANSFER_DONE, 8,
+     true},
+    {"SendAllPresets", [](SessionRig& r) { r.session->Batches().SendAllPresets(); }, WM_TRANSFER_DONE,
+     83, true},
+    {"RecallPreset", [](SessionRig& r) { r.session->Batches().ReadChannelBlocks(2, 0); },
+     WM_LIVE_SETTINGS_READ, 7, true},
+    {"ReadPresetBank", [](SessionRig& r) { r.session->Batches().ReadDevicePresets(); },
+     WM_PRESET_STORE_READ, 53, true},
+    {"CopyChannelClosingPairLink",
+     [](SessionRig& r) {
+         r.screen.buttonsOn = {ILinkScreen::LINK_MODE_PAIR};
+         r.session->Batches().CopyChannel(0, 1);
+     },
+     WM_TRANSFER_DONE, -1, true},
+    {"ChannelBlockClosingLinkAll",
+     [](SessionRig& r) {
+         r.screen.buttonsOn = {ILinkScreen::LINK_MODE_ALL};
+         r.session->Batches().SendChannelBlock(5);
+     },
+     WM_TRANSFER_DONE, -1, false},
+};
+
+// The link is idle, and the popup, shown as often as asked, hidden last with its bar at
+// lastPos (-1: not looked at).
+void ExpectIdleWithPopupHidden(SessionRig& rig, int shown, int lastPos)
+{
+    EXPECT_EQ(g_bLinkBusy.load(), 0);
+    const auto& events = rig.screen.events;
+    const auto lastShowOrHide = std::find_if(events.rbegin(), events.rend(), [](const std::string& e) {
+        return e == "hide" || e.rfind("show", 0) == 0;
+    });
+    ASSERT_NE(lastShowOrHide, events.rend());
+    EXPECT_EQ(*lastShowOrHide, "hide");
+    EXPECT_EQ(rig.screen.Count("show 1") + rig.screen.Count("show 0"), shown);
+    if (lastPos >= 0) {
+        ASSERT_FALSE(rig.popupBar.Positions().empty());
+        EXPECT_EQ(rig.popupBar.Positions().back(), lastPos);
+    }
+}
+
+class BatchEndTest : public ::testing::TestWithParam<BatchEndCase> {};
+
+TEST_P(BatchEndTest, LeavesTheLinkIdleAndThePopupHidden)
+{
+    const BatchEndCase& c = GetParam();
+    SessionRig rig;
+    ASSERT_EQ(rig.session->OnAutoConnect(), 1);
+    ASSERT_TRUE(rig.DriveToLiveSettings());
+    {
+        SCOPED_TRACE("the connect's read-back");
+        ExpectIdleWithPopupHidden(rig, 1, 16);
+        EXPECT_EQ(rig.screen.Count("show 0"), 1) << "over the main view";
+    }
+    rig.QuietPoint();
+    rig.screen.events.clear();
+    rig.handled.clear();
+    rig.popupBar.SetRange(0, -1);
+
+    c.run(rig);
+    EXPECT_EQ(g_bLinkBusy.load(), 1) << "busy while the batch is in flight";
+    ASSERT_TRUE(rig.Drive([&] { return rig.Handled(c.endMessage); }, 20s));
+    rig.clock.RunFor(2s);  // the items queued after the end item go out too
+    rig.Deliver();
+
+    ExpectIdleWithPopupHidden(rig, c.shown ? 1 : 0, c.lastPos);
+    EXPECT_EQ(rig.screen.Count("show 0"), 0);
+    EXPECT_TRUE(rig.posts.Of(WM_LINK_LOST).empty());
+    EXPECT_TRUE(rig.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Batches, BatchEndTest, ::testing::ValuesIn(kBatchEnds),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A recall unpacks the live image with the recalled slot as its mode: only the live set
+// (0) and slot 6 carry the effect record with them; other slots leave it as it was.
+TEST(BatchRoundTripTest, RecallUnpacksTheEffectOnlyForTheModesThatCarryIt)
+{
+    const struct {
+        int slot;
+        bool unpacksEffect;
+    } cases[] = {{0, true}, {2, false}, {6, true}, {20, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        SessionRig rig;
+        ASSERT_EQ(rig.session->OnAutoConnect(), 1);
+        ASSERT_TRUE(rig.DriveToLiveSettings());
+        const std::string before = rig.data->GetEffect()->GetName();
+        rig.QuietPoint();
+        {
+            CommLock lock(g_csComm);
+            const char name[] = "Hall";
+            std::copy(name, name + 5, EffectBlockOf(g_CurImage).begin() + 144);
+        }
+        rig.handled.clear();
+        rig.session->Batches().ReadChannelBlocks(c.slot, 1);
+        ASSERT_TRUE(rig.DriveToLiveSettings());
+        EXPECT_EQ(rig.posts.Of(WM_LIVE_SETTINGS_READ).back().wParam, WPARAM_T(c.slot));
+        EXPECT_EQ(rig.data->GetEffect()->GetName(), c.unpacksEffect ? "Hall" : before);
+    }
+}
+
 } // namespace

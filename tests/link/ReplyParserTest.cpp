@@ -190,6 +190,27 @@ struct StoreCase {
     WPARAM_T wParam;
 };
 
+// How many bytes of `now` differ from `before` outside [keep, keep + n): the device images
+// are plain byte arrays, so each is compared as the bytes it is.
+template <class Image>
+std::size_t ChangedOutside(const Image& now, const Image& before, const std::uint8_t* keep, std::size_t n)
+{
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&now);
+    const auto* q = reinterpret_cast<const std::uint8_t*>(&before);
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < sizeof(Image); ++i)
+        if (p[i] != q[i] && !(p + i >= keep && p + i < keep + n))
+            ++changed;
+    return changed;
+}
+
+// The bytes a block reply stores: output blocks the 296 it carries, input blocks 112,
+// effect blocks 152.
+std::size_t StoredSize(int type)
+{
+    return type == TYPE_OUTPUT ? 296 : type == TYPE_EFFECT ? 152 : 112;
+}
+
 TEST_F(ReplyParserTest, DataRepliesGoWhereTheirAddressSaysAndOnlyThere)
 {
     const int rts = READ_TO_STORE;
@@ -205,6 +226,10 @@ TEST_F(ReplyParserTest, DataRepliesGoWhereTheirAddressSaysAndOnlyThere)
          OutputBlockOf(*StoredPreset(6), 7).data(), WM_PRESET_STORE_READ, 6},
         {"microphone of preset 20", TYPE_MIC, 0, 20, rts, MicBlockOf(*StoredPreset(20)).data(), 0, 0},
         {"music, channel byte 2", TYPE_MUSIC, 2, 0, rts, MusicBlockOf(g_CurImage).data(), 0, 0},
+        {"effect of stored preset 3", TYPE_EFFECT, 0, 3, rts, EffectBlockOf(*StoredPreset(3)).data(), 0, 0},
+        {"effect of stored preset 20", TYPE_EFFECT, 0, 20, rts, EffectBlockOf(*StoredPreset(20)).data(), 0,
+         0},
+        {"live effect", TYPE_EFFECT, 0, 0, rts, EffectBlockOf(g_CurImage).data(), 0, 0},
         {"effect preset 40", TYPE_EFFECT, 0, 40, rts, EffectBlockOf(*StoredEffectPreset(40)).data(),
          WM_EFFECT_STORE_READ, 40},
         {"effect preset 25 recalled", TYPE_EFFECT, 0, 25, 0, EffectBlockOf(g_CurImage).data(),
@@ -230,8 +255,11 @@ TEST_F(ReplyParserTest, DataRepliesGoWhereTheirAddressSaysAndOnlyThere)
         EXPECT_EQ(FeedData(c.type, c.channel, payload, c.slot, c.index), 1);
         const auto postsSeen = posts.Posts();
         if (c.target) {
-            EXPECT_EQ(c.target[0], 0x5A);
-            EXPECT_EQ(c.target[95], 0x5A);
+            const std::size_t n = StoredSize(c.type);
+            EXPECT_EQ(std::count(c.target, c.target + n, 0x5A), std::ptrdiff_t(n));
+            EXPECT_EQ(ChangedOutside(g_CurImage, live, c.target, n), 0u) << "the live set";
+            EXPECT_EQ(ChangedOutside(g_PresetImage, presets, c.target, n), 0u) << "the stored presets";
+            EXPECT_EQ(ChangedOutside(g_EffectPreset, effects, c.target, n), 0u) << "the effect presets";
             EXPECT_EQ(command.GetCount(), 0);
         } else {
             EXPECT_EQ(g_CurImage, live);
