@@ -107,6 +107,9 @@ public:
     void SetDeviceOpen(int open) { m_bDeviceOpen = open; }
 
     IClock& Clock() { return m_Clock; }
+    // The worker has been told to end: a transaction that waits for another thread ends
+    // its wait. Quick, and safe inside a clock's WaitFor condition.
+    bool IsStopping() const { return m_Events.IsSet(CCommEvents::EV_END); }
     CKTVCommand& Command() { return m_Command; }
     // The part of the thread a firmware transaction runs on.
     UpgradeContext ForUpgrade() { return {m_pDevice, m_Clock, m_Events, m_Command}; }
