@@ -10,6 +10,7 @@
 #include "app/CarvelaView.h"
 #include "app/ChildFrm.h"
 #include "app/MainFrm.h"
+#include "app/ModalLoopCount.h"
 #include "app/MsgBox.h"
 #include "app/SystemLinkPlatform.h"
 #include "app/TerminationSignals.h"
@@ -37,7 +38,7 @@ std::uint32_t SystemLocaleId()
 
 }  // namespace
 
-CCarvelaApp::CCarvelaApp() = default;
+CCarvelaApp::CCarvelaApp() : m_pModalLoops(std::make_unique<CModalLoopCount>()) {}
 CCarvelaApp::~CCarvelaApp() = default;
 
 bool CCarvelaApp::HasRegistrationSwitch(const wxString& commandLine)
@@ -150,6 +151,13 @@ void CCarvelaApp::WatchTerminationSignals()
 
 void CCarvelaApp::OnTerminationSignal()
 {
+    // A message box or dialog that is up still has the handler that opened it below it,
+    // using the view: closing now would destroy the view under that handler. The close
+    // runs once the last box has been answered.
+    if (m_pModalLoops->IsModalLoopRunning()) {
+        m_pModalLoops->QueueAfterModalLoops([this] { OnTerminationSignal(); });
+        return;
+    }
     // A signal that comes while the close runs, or after the view has gone, finds
     // nothing more to do.
     if (g_pMainView && !g_pMainView->m_bClosing)

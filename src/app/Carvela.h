@@ -8,6 +8,7 @@
 
 class CCarvelaDoc;
 class CMainFrame;
+class CModalLoopCount;
 class CTerminationSignals;
 class ILinkPlatform;
 
@@ -64,4 +65,6 @@ private:
     std::unique_ptr<ILinkPlatform> m_pSystemPlatform;
     // From start-up to shut-down; outside it a signal has its default effect.
     std::unique_ptr<CTerminationSignals> m_pTerminationSignals;
+    // For the whole life of the application object.
+    std::unique_ptr<CModalLoopCount> m_pModalLoops;
 };

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <wx/dialog.h>
+#include <wx/timer.h>
 
 #include "app/Carvela.h"
 #include "app/CarvelaView.h"
@@ -94,6 +96,32 @@ TEST_F(ShutDown, OutsideTheRunTheTerminationSignalsHaveTheirEarlierEffect)
     struct sigaction after {};
     sigaction(SIGTERM, nullptr, &after);
     EXPECT_EQ(after.sa_handler, before.sa_handler) << "a handler outlives the program's run";
+}
+
+TEST_F(ShutDown, ATerminationSignalUnderAModalDialogClosesOnceTheDialogHasEnded)
+{
+    ASSERT_TRUE(Start(""));
+    std::vector<std::string> log;
+    g_pMainView->SetLinkControl(std::make_unique<CLinkRecorder>(log));
+    {
+        // Not a child of the frame: a close under the dialog must not take the dialog too.
+        wxDialog dialog(nullptr, wxID_ANY, "busy");
+        wxTimer answer(&dialog);
+        bool viewWhole = false;
+        dialog.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            viewWhole = g_pMainView != nullptr && !g_pMainView->m_bClosing;
+            dialog.EndModal(wxID_OK);
+        });
+        dialog.CallAfter([&] {
+            std::raise(SIGTERM);
+            answer.StartOnce(500);
+        });
+        dialog.ShowModal();
+        EXPECT_TRUE(viewWhole) << "the program closed under the open dialog";
+        EXPECT_TRUE(log.empty());
+    }
+    EXPECT_TRUE(PumpUntilNoWindows());
+    EXPECT_THAT(log, ElementsAreArray({"stop 0", "release", "stop 0", "view gone"}));
 }
 
 TEST_F(ShutDown, WithoutALinkTheProgramStillCloses)
