@@ -21,8 +21,6 @@ int CComLink::OpenComPort(const std::string& portName)
 void CComLink::CloseComPort()
 {
     m_Port.Close();
-    if (m_OnClose)
-        m_OnClose();
     m_Session.ResetLinkState();
 }
 

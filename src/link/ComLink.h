@@ -24,8 +24,6 @@ public:
     // Opens the port and starts its thread; the link is then open. 1 on success.
     int OpenComPort(const std::string& portName);
     void CloseComPort();
-    // Called when the link closes, to stop the view's timer-driven sender.
-    void SetOnClose(std::function<void()> onClose) { m_OnClose = std::move(onClose); }
 
     // ---- communication thread ----
     // Makes the queue head the port's current item (1), or, with an empty queue outside a
@@ -43,5 +41,4 @@ private:
     CKTVCommand& m_Command;
     CCommThread& m_Comm;
     CSerialPort& m_Port;
-    std::function<void()> m_OnClose;
 };

@@ -134,6 +134,8 @@ void CLinkSession::ResetLinkState()
     m_Data.SetAllPending(0);
     m_Screen.HideProgress();
     UpdateConnectButton(0);
+    if (m_OnLinkClosed)
+        m_OnLinkClosed();
 }
 
 int CLinkSession::ReleaseDeviceClaim()

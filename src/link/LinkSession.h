@@ -45,6 +45,8 @@ public:
     void SetLeaveUpgradeMode(std::function<void()> leave) { m_LeaveUpgradeMode = std::move(leave); }
 
     CLinkBatches& Batches() { return m_Batches; }
+    // Runs on every close of the link, whatever its type (the view's timer 1 stops).
+    void SetOnLinkClosed(std::function<void()> onClosed) { m_OnLinkClosed = std::move(onClosed); }
 
     // ---- connecting ----
     int OnAutoConnect(WPARAM_T wParam = 0, LPARAM_T lParam = 0);
@@ -104,6 +106,7 @@ private:
     ILinkScreen& m_Screen;
     LinkMessageFunction m_ShowMessage;
     std::function<void()> m_LeaveUpgradeMode;
+    std::function<void()> m_OnLinkClosed;
     CModelFrameSource m_FrameSource;
     CLinkBatches m_Batches;
     std::unique_ptr<IHidDevice> m_pDevice;

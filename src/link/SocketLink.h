@@ -72,6 +72,9 @@ public:
     int SocketUpgradeTransaction();
     int SocketUpgradeWrite();
     int SocketUpgradeWait();
+    // One send of the item's whole frame, as the timer-driven sender sends it; the
+    // reply flags are set for its wait. g_csComm held.
+    void SendWholeFrame(CSendData& item) { SendHead(item); }
     // The firmware command code of the frame in flight.
     int GetUpgradeCommand() const { return m_nUpgradeCommand; }
 
