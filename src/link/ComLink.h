@@ -28,7 +28,7 @@ public:
     // ---- communication thread ----
     // Makes the queue head the port's current item (1), or, with an empty queue outside a
     // firmware update, queues the model's next pending frame (0). g_csComm held.
-    int ComPrepareStep();
+    int ComPrepareStep() REQUIRES(g_csComm);
 
     // Opens g_strComPort and queues the identification request; reports a failure.
     int ConnectLink() override;

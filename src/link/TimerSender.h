@@ -51,7 +51,7 @@ private:
     enum class Outcome { Continue, CloseHid, Reconnect };
 
     // Queues the model's next pending frame when the queue holds fewer than threshold.
-    bool TopUp(int threshold);
+    bool TopUp(int threshold) REQUIRES(g_csComm);
     void SendAndMoveBar(CSendData& head, bool serial);
     void SendWhole(CSendData& head, bool serial);
     Outcome HidStep();
