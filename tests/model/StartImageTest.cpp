@@ -54,20 +54,21 @@ TEST_F(StartImageTest, OutputBlockMatchesFixture)
     EXPECT_EQ(Range(OutputBlockOf(g_CurImage, 6).data(), OUTPUT_DEVICE_BLOCK_SIZE), expected);
 }
 
+// The default blocks as the layout describes them, not as the program's own table has them:
+// each output routed to its own input (4 and 5 repeat 0 and 1, 6 and 7 take inputs 0 and
+// 1 at half level).
 TEST_F(StartImageTest, EveryOutputBlockIsItsDefault)
 {
+    const Bytes all = HexFile("start_outputs.hex");
+    ASSERT_EQ(all.size(), 8u * 296u);
     for (int ch = 0; ch < OUTPUT_COUNT; ++ch) {
+        const Bytes expected(all.begin() + 296 * ch, all.begin() + 296 * (ch + 1));
         const auto block = OutputBlockOf(g_CurImage, ch);
-        EXPECT_EQ(Range(block.data(), OUTPUT_DEVICE_BLOCK_SIZE), Bytes(g_OutDefaults[ch].begin(), g_OutDefaults[ch].end()))
-            << "output " << ch;
+        EXPECT_EQ(Range(block.data(), OUTPUT_DEVICE_BLOCK_SIZE), expected) << "output " << ch;
+        EXPECT_EQ(Bytes(g_OutDefaults[ch].begin(), g_OutDefaults[ch].end()), expected) << "output " << ch;
         EXPECT_EQ(block[296], 0) << "output " << ch;
         EXPECT_EQ(block[297], 0) << "output " << ch;
     }
-    // Outputs 4 and 5 repeat outputs 0 and 1; 6 and 7 mix inputs 0 and 1 at half level.
-    EXPECT_EQ(g_OutDefaults[4], g_OutDefaults[0]);
-    EXPECT_EQ(g_OutDefaults[5], g_OutDefaults[1]);
-    EXPECT_EQ(g_OutDefaults[7], g_OutDefaults[6]);
-    EXPECT_EQ(Range(g_OutDefaults[2].data() + OUT_MIX, MIX_INPUT_COUNT), Hex("00 00 64 00 00 00 00 00 00 00 00 00"));
 }
 
 TEST_F(StartImageTest, InputAndEffectBlocks)
