@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "link/transport/UdevHidMonitor.h"
 #include "support/ProcessCounts.h"
+#include "support/QueueDispatcher.h"
 
 namespace {
 
@@ -16,22 +16,6 @@ public:
     void OnHidRemoval(const std::string& path) override { removals.push_back(path); }
     std::vector<std::string> arrivals;
     std::vector<std::string> removals;
-};
-
-// Stands in for the user-interface thread's queue.
-class QueueDispatcher {
-public:
-    CUdevHidMonitor::Dispatcher Get()
-    {
-        return [this](std::function<void()> call) {
-            std::lock_guard lock(m_mutex);
-            m_calls.push_back(std::move(call));
-        };
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::function<void()>> m_calls;
 };
 
 class UdevHidMonitorTest : public testing::Test {
