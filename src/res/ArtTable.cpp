@@ -4,6 +4,7 @@
 #include <string>
 
 #include "res/ArtPainters.h"
+#include "res/ControlArt.h"
 
 namespace {
 
@@ -20,9 +21,15 @@ ArtEntry Placeholder(int id, int w, int h, S state = S::Normal)
     return {id, ArtKind::Placeholder, w, h, state, L::Both, "", "", PaintPlaceholder};
 }
 
-ArtEntry Png(int id, int w, int h, S state)
+// A picture of its own painter: glyph buttons, slider parts, speaker pictures.
+ArtEntry Painted(int id, ArtKind kind, int w, int h, S state, L language, ArtPainter paint, const char* caption = "")
 {
-    return {id, ArtKind::Png, w, h, state, L::Both, "", "", PaintPlaceholder};
+    return {id, kind, w, h, state, language, caption, caption, paint};
+}
+
+ArtEntry Glyph(int id, int w, int h, S state, L language, ArtPainter paint, const char* caption = "")
+{
+    return Painted(id, ArtKind::Bitmap, w, h, state, language, paint, caption);
 }
 
 ArtEntry Absent(int id)
@@ -30,12 +37,13 @@ ArtEntry Absent(int id)
     return {id, ArtKind::Absent, 0, 0, S::Normal, L::Both, "", "", nullptr};
 }
 
-// Channel select buttons: normal, checked and checked-hover pictures of one channel.
-void AddSelectButton(std::vector<ArtEntry>& table, int normal, int checked, int checkedHover, const char* caption)
+// Channel select buttons: the current channel's picture (the button's on set), then the
+// normal and hover pictures of the others (its off set).
+void AddSelectButton(std::vector<ArtEntry>& table, int current, int normal, int hover, const char* caption)
 {
+    table.push_back(Face(current, 48, 25, S::Checked, L::Both, caption, caption));
     table.push_back(Face(normal, 48, 25, S::Normal, L::Both, caption, caption));
-    table.push_back(Face(checked, 48, 25, S::Checked, L::Both, caption, caption));
-    table.push_back(Face(checkedHover, 48, 25, S::CheckedHover, L::Both, caption, caption));
+    table.push_back(Face(hover, 48, 25, S::Hover, L::Both, caption, caption));
 }
 
 std::vector<ArtEntry> MakeTable()
@@ -62,30 +70,30 @@ std::vector<ArtEntry> MakeTable()
         Face(770, 27, 16, S::Hover, L::English, "Preset", "音效"),
         Face(692, 27, 16, S::Normal, L::Chinese, "Preset", "音效"),
         Face(693, 27, 16, S::Hover, L::Chinese, "Preset", "音效"),
-        Face(773, 18, 18, S::Normal, L::English, "", ""),
-        Face(772, 18, 18, S::Hover, L::English, "", ""),
-        Face(696, 18, 18, S::Normal, L::Chinese, "", ""),
-        Face(697, 18, 18, S::Hover, L::Chinese, "", ""),
-        Face(767, 18, 18, S::Checked, L::English, "", ""),
-        Face(768, 18, 18, S::Hover, L::English, "", ""),
-        Face(769, 18, 18, S::Normal, L::English, "", ""),
-        Face(755, 18, 18, S::Checked, L::Chinese, "", ""),
-        Face(698, 18, 18, S::Hover, L::Chinese, "", ""),
-        Face(699, 18, 18, S::Normal, L::Chinese, "", ""),
-        Face(444, 18, 12, S::Normal, L::Both, "-", "-"),
-        Face(445, 18, 12, S::Hover, L::Both, "-", "-"),
-        Face(446, 18, 12, S::Normal, L::Both, "x", "x"),
-        Face(447, 18, 12, S::Hover, L::Both, "x", "x"),
+        Glyph(773, 18, 18, S::Normal, L::English, PaintFaderGlyph),
+        Glyph(772, 18, 18, S::Hover, L::English, PaintFaderGlyph),
+        Glyph(696, 18, 18, S::Normal, L::Chinese, PaintFaderGlyph),
+        Glyph(697, 18, 18, S::Hover, L::Chinese, PaintFaderGlyph),
+        Glyph(767, 18, 18, S::Checked, L::English, PaintLink),
+        Glyph(768, 18, 18, S::Hover, L::English, PaintLink),
+        Glyph(769, 18, 18, S::Normal, L::English, PaintLink),
+        Glyph(755, 18, 18, S::Checked, L::Chinese, PaintLink),
+        Glyph(698, 18, 18, S::Hover, L::Chinese, PaintLink),
+        Glyph(699, 18, 18, S::Normal, L::Chinese, PaintLink),
+        Glyph(444, 18, 12, S::Normal, L::Both, PaintWindowButton, "-"),
+        Glyph(445, 18, 12, S::Hover, L::Both, PaintWindowButton, "-"),
+        Glyph(446, 18, 12, S::Normal, L::Both, PaintWindowButton, "x"),
+        Glyph(447, 18, 12, S::Hover, L::Both, PaintWindowButton, "x"),
 
         // ---- mutes and polarity: state 1 = sound on, resp. inverted ----
-        Face(238, 23, 18, S::Checked, L::Both, "ON", "ON"),
-        Face(237, 23, 18, S::CheckedHover, L::Both, "ON", "ON"),
-        Face(239, 23, 18, S::Normal, L::Both, "MUTE", "MUTE"),
-        Face(547, 23, 18, S::Hover, L::Both, "MUTE", "MUTE"),
-        Face(235, 23, 18, S::Checked, L::Both, "ON", "ON"),
-        Face(234, 23, 18, S::CheckedHover, L::Both, "ON", "ON"),
-        Face(236, 23, 18, S::Normal, L::Both, "MUTE", "MUTE"),
-        Face(548, 23, 18, S::Hover, L::Both, "MUTE", "MUTE"),
+        Glyph(238, 23, 18, S::Checked, L::Both, PaintMute),
+        Glyph(237, 23, 18, S::CheckedHover, L::Both, PaintMute),
+        Glyph(239, 23, 18, S::Normal, L::Both, PaintMute),
+        Glyph(547, 23, 18, S::Hover, L::Both, PaintMute),
+        Glyph(235, 23, 18, S::Checked, L::Both, PaintMute),
+        Glyph(234, 23, 18, S::CheckedHover, L::Both, PaintMute),
+        Glyph(236, 23, 18, S::Normal, L::Both, PaintMute),
+        Glyph(548, 23, 18, S::Hover, L::Both, PaintMute),
         Face(3320, 23, 18, S::Checked, L::English, "Pol-", "反相"),
         Face(3323, 23, 18, S::CheckedHover, L::English, "Pol-", "反相"),
         Face(3322, 23, 18, S::Normal, L::English, "Pol+", "正相"),
@@ -96,9 +104,9 @@ std::vector<ArtEntry> MakeTable()
         Face(3325, 23, 18, S::Hover, L::Chinese, "Pol+", "正相"),
 
         // ---- curve buttons ----
-        Face(684, 23, 18, S::Checked, L::Both, "", ""),
-        Face(683, 23, 18, S::Normal, L::Both, "", ""),
-        Face(682, 23, 18, S::Hover, L::Both, "", ""),
+        Glyph(684, 23, 18, S::Checked, L::Both, PaintCurveGlyph),
+        Glyph(683, 23, 18, S::Normal, L::Both, PaintCurveGlyph),
+        Glyph(682, 23, 18, S::Hover, L::Both, PaintCurveGlyph),
 
         // ---- EQ reset and all bypass ----
         Face(553, 39, 21, S::Normal, L::English, "EQ Reset", "均衡复位"),
@@ -115,9 +123,9 @@ std::vector<ArtEntry> MakeTable()
         Face(421, 39, 21, S::CheckedHover, L::Chinese, "Bypass", "直通"),
 
         // ---- delay units (radio look) ----
-        Face(686, 15, 14, S::Normal, L::Both, "", ""),
-        Face(685, 15, 14, S::Hover, L::Both, "", ""),
-        Face(687, 15, 14, S::Checked, L::Both, "", ""),
+        Glyph(686, 15, 14, S::Normal, L::Both, PaintRadioDot),
+        Glyph(685, 15, 14, S::Hover, L::Both, PaintRadioDot),
+        Glyph(687, 15, 14, S::Checked, L::Both, PaintRadioDot),
 
         // ---- drop-list faces ----
         Placeholder(240, 75, 19, S::Normal),
@@ -128,21 +136,29 @@ std::vector<ArtEntry> MakeTable()
         Placeholder(411, 303, 25, S::Normal),
 
         // ---- speaker pictures (PNG) ----
-        Png(434, 24, 14, S::Normal),
-        Png(433, 24, 14, S::Hover),
-        Png(432, 24, 14, S::Normal),
-        Png(431, 24, 14, S::Hover),
+        Painted(434, ArtKind::Png, 24, 14, S::Normal, L::Both, PaintTweeter),
+        Painted(433, ArtKind::Png, 24, 14, S::Hover, L::Both, PaintTweeter),
+        Painted(432, ArtKind::Png, 24, 14, S::Normal, L::Both, PaintWoofer),
+        Painted(431, ArtKind::Png, 24, 14, S::Hover, L::Both, PaintWoofer),
 
         // ---- sliders ----
-        Placeholder(283, 23, 110, S::Normal),
-        Placeholder(281, 23, 110, S::Active),
-        Placeholder(764, 23, 110, S::Normal),
-        Placeholder(763, 23, 110, S::Active),
-        Placeholder(218, 21, 12, S::Normal),
-        Placeholder(219, 21, 12, S::Active),
-        Placeholder(394, 215, 20, S::Normal),
-        Placeholder(357, 215, 20, S::Active),
-        Placeholder(681, 12, 18, S::Normal),
+        // Channels are as wide as the thumb and its margins (gain 5 + 21 + 5, extra levels
+        // 2 + 21 + 2, master 3 + 18 + 3 high); thumbs carry the key colour in their corners.
+        Glyph(283, 31, 110, S::Normal, L::Both, PaintSliderChannel),
+        Glyph(281, 31, 110, S::Active, L::Both, PaintSliderChannel),
+        Glyph(764, 25, 110, S::Normal, L::Both, PaintSliderChannel),
+        Glyph(763, 25, 110, S::Active, L::Both, PaintSliderChannel),
+        Glyph(420, 34, 117, S::Normal, L::Both, PaintSliderChannel),  // EQ band gain
+        Glyph(217, 34, 117, S::Active, L::Both, PaintSliderChannel),
+        Glyph(218, 21, 12, S::Normal, L::Both, PaintSliderThumb),
+        Glyph(219, 21, 12, S::Active, L::Both, PaintSliderThumb),
+        Glyph(394, 215, 24, S::Normal, L::Both, PaintSliderChannel),
+        Glyph(357, 215, 24, S::Active, L::Both, PaintSliderChannel),
+        Glyph(681, 12, 18, S::Normal, L::Both, PaintSliderThumb),
+        Glyph(745, 61, 14, S::Normal, L::Both, PaintSliderChannel),  // mixer cells
+        Glyph(744, 61, 14, S::Active, L::Both, PaintSliderChannel),
+        Glyph(740, 8, 12, S::Normal, L::Both, PaintSliderThumb),
+        Glyph(743, 8, 12, S::Active, L::Both, PaintSliderThumb),
 
         // ---- about picture and transfer popup ----
         Placeholder(529, 471, 211),
