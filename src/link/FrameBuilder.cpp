@@ -25,7 +25,7 @@ std::span<const std::uint8_t> FirstBytes(std::span<const std::uint8_t> block, in
 
 // The live block that single-item frames of this type and channel address, or empty when
 // the pair names no block. Output items come from the 296 bytes the device holds.
-std::span<const std::uint8_t> LiveItemBlock(int type, int channel)
+std::span<const std::uint8_t> LiveItemBlock(int type, int channel) REQUIRES(g_csComm)
 {
     switch (type) {
     case TYPE_MIC:
@@ -55,12 +55,13 @@ std::unique_ptr<CSendData> StatusRequest()
 }
 
 // The image a block write takes its bytes from: the live set, or stored preset `slot`.
-const PresetImage* SourceImage(int slot, int bLive)
+const PresetImage* SourceImage(int slot, int bLive) REQUIRES(g_csComm)
 {
     return bLive ? &g_CurImage : StoredPreset(slot);
 }
 
 std::span<const std::uint8_t> BlockWritePayload(int slot, int type, int channel, int bLive, int bPresetEffect)
+    REQUIRES(g_csComm)
 {
     // A stored effect preset has no preset image around it.
     if (type == TYPE_EFFECT && !bLive && !bPresetEffect) {
@@ -94,6 +95,7 @@ std::span<const std::uint8_t> BlockWritePayload(int slot, int type, int channel,
 }
 
 std::span<const std::uint8_t> SystemWritePayload(int code, int slot, std::array<std::uint8_t, NAME_FIELD_SIZE>& name)
+    REQUIRES(g_csComm)
 {
     switch (code) {
     case SYS_AUX:

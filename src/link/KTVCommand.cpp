@@ -259,7 +259,7 @@ namespace {
 
 // Block replies of types 1 to 3 go into a stored preset when they were read to be
 // stored, else into the live set.
-PresetImage* ReplyImage(int slot, int index)
+PresetImage* ReplyImage(int slot, int index) REQUIRES(g_csComm)
 {
     if (index == READ_TO_STORE && slot != 0)
         return StoredPreset(slot);

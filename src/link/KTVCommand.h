@@ -3,8 +3,9 @@
 // frames from whatever chunks a transport hands in, checks them, writes the answers
 // into the device images and tells its owner what arrived by posting messages.
 //
-// The parser runs inside a transaction of the communication thread, which holds
-// g_csComm; every queue operation takes g_csComm itself.
+// The parser runs inside a transaction of the communication thread (or the network
+// link's receive), which holds g_csComm; it stores the replies into the device images
+// that g_csComm guards. Every queue operation takes g_csComm itself.
 
 #include <array>
 #include <atomic>
@@ -60,14 +61,14 @@ public:
     // One input report: its frame bytes 1..size-1 are scanned and then cleared, so a
     // report is never parsed twice. 1 when a complete, valid frame was accepted; a size
     // of 0 does nothing and returns 1.
-    int ReceiveHid(HidReport& report, int size = HID_REPORT_SIZE);
+    int ReceiveHid(HidReport& report, int size = HID_REPORT_SIZE) REQUIRES(g_csComm);
     // Scans n received bytes; 1 when a complete, valid frame was accepted and handled.
-    int AssembleFrame(const std::uint8_t* bytes, int n);
+    int AssembleFrame(const std::uint8_t* bytes, int n) REQUIRES(g_csComm);
     // n bytes of g_SocketRxBuf (the Wi-Fi link), which are cleared; 1 when they completed
     // an accepted frame.
-    int ReceiveSocket(int n);
+    int ReceiveSocket(int n) REQUIRES(g_csComm);
     // One byte from the COM port's thread; 1 when it completed an accepted frame.
-    int ReceiveByte(std::uint8_t byte);
+    int ReceiveByte(std::uint8_t byte) REQUIRES(g_csComm);
     // Forgets any partial frame: searching again for a frame start.
     void ResetReceiver();
 
@@ -101,20 +102,20 @@ public:
     int GetPayloadLength() const { return m_nPayloadLength; }
 
 private:
-    int CheckFrame(int length);
+    int CheckFrame(int length) REQUIRES(g_csComm);
     void ClearReceiver();
     void ShowReplyProgress();
-    void OnDataReply();
+    void OnDataReply() REQUIRES(g_csComm);
     const std::uint8_t* Payload() const { return m_Frame.data() + 11; }
-    bool StoreInputReply(int inputChannel);
-    bool StoreMicReply();
-    bool StoreMusicReply();
-    bool StoreOutputReply();
-    bool StoreEffectReply();
-    bool StoreSystemReply();
-    void StoreStatusReply();
-    bool StoreNameReply();
-    void StoreDeviceIdReply();
+    bool StoreInputReply(int inputChannel) REQUIRES(g_csComm);
+    bool StoreMicReply() REQUIRES(g_csComm);
+    bool StoreMusicReply() REQUIRES(g_csComm);
+    bool StoreOutputReply() REQUIRES(g_csComm);
+    bool StoreEffectReply() REQUIRES(g_csComm);
+    bool StoreSystemReply() REQUIRES(g_csComm);
+    void StoreStatusReply() REQUIRES(g_csComm);
+    bool StoreNameReply() REQUIRES(g_csComm);
+    void StoreDeviceIdReply() REQUIRES(g_csComm);
     bool IsLegalSlot(int lastSlot) const;
 
     std::atomic<INotifier*> m_pOwner{nullptr};

@@ -30,7 +30,7 @@ constexpr LinkModeEnd LINK_MODE_ENDS[] = {
     {ILinkScreen::LINK_MODE_56, 5},
 };
 
-std::uint8_t& LiveOnByte(int channel)
+std::uint8_t& LiveOnByte(int channel) REQUIRES(g_csComm)
 {
     return OutputBlockOf(g_CurImage, channel)[OUT_ON];
 }

@@ -67,8 +67,8 @@ private:
                      bool bKeepPosition = false);
     void QueueGainGroup(int channel);
     void OpenProgress(int bOverProgramDlg);
-    void MuteMasterForBatch();
-    void RestoreMasterAfterBatch();
+    void MuteMasterForBatch() REQUIRES(g_csComm);
+    void RestoreMasterAfterBatch() REQUIRES(g_csComm);
 
     CKTVCommand& m_Command;
     CCommThread& m_Comm;

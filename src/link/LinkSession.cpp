@@ -271,7 +271,10 @@ void CLinkSession::OnTransferDone(WPARAM_T, LPARAM_T)
 
 void CLinkSession::OnLiveSettingsRead(WPARAM_T slot, LPARAM_T)
 {
-    m_Data.LoadFromImage(g_CurImage, int(slot));
+    {
+        CommLock lock(g_csComm);
+        m_Data.LoadFromImage(g_CurImage, int(slot));
+    }
     m_Screen.RefreshAllControls();
     // Settings read by a link that has closed since do not make the program online: edits
     // would be marked for a processor that is gone, and offline edits would be held back.

@@ -22,12 +22,14 @@ void CCarvelaDoc::UnpackRecords() { m_KtvData.LoadFromImage(g_CurImage, -1); }
 
 int CCarvelaDoc::SerializePreset(CArchive& ar)
 {
-    return SerializePresetFile(ar, [this] { PackRecords(); }, [this] { UnpackRecords(); });
+    return SerializePresetFile(
+        ar, [this] { PackRecords(); }, [this]() REQUIRES(g_csComm) { UnpackRecords(); });
 }
 
 int CCarvelaDoc::SerializeAllPresets(CArchive& ar)
 {
-    return SerializeAllPresetsFile(ar, [this] { PackRecords(); }, [this] { UnpackRecords(); });
+    return SerializeAllPresetsFile(
+        ar, [this] { PackRecords(); }, [this]() REQUIRES(g_csComm) { UnpackRecords(); });
 }
 
 int CCarvelaDoc::SerializeMode(CArchive& ar) { return SerializeModeFile(ar); }
@@ -37,5 +39,7 @@ int CCarvelaDoc::SerializeEffectPresets(CArchive& ar) { return SerializeEffectPr
 int CCarvelaDoc::SerializeEffect(CArchive& ar)
 {
     return SerializeEffectTextFile(
-        ar, [this] { m_KtvData.GetEffect()->LoadFromImage(EffectBlockOf(std::as_const(g_CurImage))); });
+        ar, [this]() REQUIRES(g_csComm) {
+            m_KtvData.GetEffect()->LoadFromImage(EffectBlockOf(std::as_const(g_CurImage)));
+        });
 }

@@ -186,7 +186,7 @@ void ResetEffectBlock(std::span<std::uint8_t> block)
     SetFlatBands(block, EFFECT_BAND_ITEMS);
 }
 
-void ResetSystemBlock()
+void ResetSystemBlock() REQUIRES(g_csComm)
 {
     static constexpr std::uint8_t kDefaultTypes[] = {CT_FL_HIGH,    CT_FR_HIGH, CT_FL_MID_LOW, CT_FR_MID_LOW,
                                                      CT_RL_FULL,    CT_RR_FULL, CT_SUB};
@@ -202,6 +202,7 @@ void ResetSystemBlock()
 
 void InitData()
 {
+    CommLock lock(g_csComm);
     // Back to the program-start state first, so that the result does not depend on what
     // ran before (the images are all zero at program start).
     g_CurImage.fill(0);
@@ -487,6 +488,7 @@ bool IsDuplicatePresetName(int index, const std::uint8_t* name, int bStored, int
 {
     if (name == nullptr || len <= 0)
         return false;
+    CommLock lock(g_csComm);   // the reply parser stores names read back from the processor
     const std::size_t count = std::size_t(std::min(len, NAME_FIELD_SIZE));
     auto same = [&](const std::uint8_t* other) { return std::memcmp(other, name, count) == 0; };
     if (bStored) {

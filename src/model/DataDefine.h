@@ -221,18 +221,21 @@ struct LinkPair {
 static_assert(sizeof(LinkPair) == 8);
 
 // ---- the images and data globals ------------------------------------------------------------------
-extern PresetImage g_CurImage;                                    // the live set (device preset 0)
-extern std::array<PresetImage, PRESET_COUNT> g_PresetImage;       // stored presets 1..20
-extern std::array<EffectPreset, EFFECT_PRESET_COUNT> g_EffectPreset;  // effect presets 21..40
-extern SystemBlock g_SysBlock;
+// The images and the texts the replies fill are guarded by g_csComm: the reply parser and
+// the frame builders use them on the communication thread, the records and the file
+// routines on the user-interface thread.
+extern PresetImage g_CurImage GUARDED_BY(g_csComm);   // the live set (device preset 0)
+extern std::array<PresetImage, PRESET_COUNT> g_PresetImage GUARDED_BY(g_csComm);   // presets 1..20
+extern std::array<EffectPreset, EFFECT_PRESET_COUNT> g_EffectPreset GUARDED_BY(g_csComm);   // 21..40
+extern SystemBlock g_SysBlock GUARDED_BY(g_csComm);
 extern const std::span<std::uint8_t, CHANNEL_TYPE_PLACES> g_ChannelType;  // bytes 8..19 of g_SysBlock
-extern SeatTable g_SeatTable;
-extern std::array<std::uint8_t, SYS_AUX_SIZE> g_SysAux;           // system item 64
+extern SeatTable g_SeatTable GUARDED_BY(g_csComm);
+extern std::array<std::uint8_t, SYS_AUX_SIZE> g_SysAux GUARDED_BY(g_csComm);   // system item 64
 // Input source last reported by the device's status reply. Read by the reply parser on the
 // communication thread and written by the view, hence atomic.
 extern std::atomic<std::uint8_t> g_InputSource;
-extern std::array<char, DEVICE_ID_TEXT_SIZE> g_DeviceIdText;
-extern std::array<char, SERIAL_TEXT_SIZE> g_SerialText;
+extern std::array<char, DEVICE_ID_TEXT_SIZE> g_DeviceIdText GUARDED_BY(g_csComm);
+extern std::array<char, SERIAL_TEXT_SIZE> g_SerialText GUARDED_BY(g_csComm);
 extern std::uint16_t g_wModelSelect;
 extern std::array<std::string, CHANNEL_TYPE_NAME_COUNT> g_ChannelTypeName;
 extern std::array<int, LINK_GROUP_PLACES> g_nLinkGroup;           // entries 0..7 used
@@ -290,9 +293,9 @@ std::span<const std::uint8_t> EffectBlockOf(const PresetImage& image);
 std::span<std::uint8_t> EffectBlockOf(EffectPreset& preset);
 std::span<const std::uint8_t> EffectBlockOf(const EffectPreset& preset);
 // Stored preset 1..20 (slot numbering), or null outside that range.
-PresetImage* StoredPreset(int slot);
+PresetImage* StoredPreset(int slot) REQUIRES(g_csComm);
 // Effect preset 21..40 (slot numbering), or null outside that range.
-EffectPreset* StoredEffectPreset(int slot);
+EffectPreset* StoredEffectPreset(int slot) REQUIRES(g_csComm);
 // Item k (bytes 8k..8k+7) of a block, or an empty span when the block has no item k.
 std::span<std::uint8_t> ItemOf(std::span<std::uint8_t> block, int item);
 std::span<const std::uint8_t> ItemOf(std::span<const std::uint8_t> block, int item);

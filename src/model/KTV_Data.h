@@ -6,7 +6,8 @@
 //
 // Threads: the records' setters run on the user-interface thread, NextDirtyFrame on the
 // communication thread; the model mutex (ModelLock.h) keeps them apart. LoadFromImage,
-// SaveToImage and NextDirtyFrame take g_csComm and then the model mutex.
+// SaveToImage and NextDirtyFrame take g_csComm and then the model mutex (the lock rules:
+// SharedDefine.h).
 #pragma once
 
 #include <mutex>

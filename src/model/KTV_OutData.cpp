@@ -438,7 +438,6 @@ void CKTV_OutData::CopyFrom(const CKTV_OutData& other)
 
 std::optional<FrameRequest> CKTV_OutData::ServeNextPending()
 {
-    ImageLock lock;
     if (m_bNamePending) {
         m_bNamePending = 0;
         return WriteName();

@@ -175,10 +175,10 @@ public:
     // Copies another channel's equaliser, gain and EQ mode; marks nothing.
     void CopyFrom(const CKTV_OutData& other);
 
-    // ---- the poll (called by CKTV_Data with the model mutex held) ----
+    // ---- the poll (called by CKTV_Data with g_csComm and the model mutex held) ----
     // Serves the first pending group of this output, clearing its mark, writing the group
     // into the live image; nullopt when nothing of this output is pending.
-    std::optional<FrameRequest> ServeNextPending();
+    std::optional<FrameRequest> ServeNextPending() REQUIRES(g_csComm, g_csModel);
 
     // ---- texts for the parameter report ----
     std::string FormatGain() const;
@@ -203,7 +203,7 @@ public:
 private:
     enum Legacy { A, B, C, D, E, LEGACY_COUNT };
 
-    std::span<std::uint8_t> Block() const;
+    std::span<std::uint8_t> Block() const REQUIRES(g_csComm);   // in g_CurImage
     FrameRequest ItemRequest(int item) const;
     std::optional<FrameRequest> Request(int bSend, int item) const;   // nullopt without bSend
     std::optional<FrameRequest> WriteMixRow(int bSend, int item);

@@ -121,7 +121,7 @@ public:
     std::string FormatThreshold() const;
 
 private:
-    std::span<std::uint8_t> Block() const;
+    std::span<std::uint8_t> Block() const REQUIRES(g_csComm);   // in g_CurImage
     std::optional<FrameRequest> Request(int bSend, int item) const;
 
     CRecordCurve m_Curve;

@@ -1,16 +1,13 @@
 // The model mutex g_csModel, ModelLock, which holds it for a scope, and ImageLock, which
-// holds g_csComm and then the model mutex. The model mutex keeps the records' setters
-// (user-interface thread) and the poll's read-step-pack (communication thread, inside
-// NextDirtyFrame) apart, and it covers LoadFromImage / SaveToImage. Each holder keeps it
-// briefly. It is a type of its own, so that it cannot be passed where g_csComm is expected
-// or the other way round.
+// holds g_csComm and then the model mutex. The rules of both locks (who holds them, the
+// lock order, no modal loop with either held) stand once, in SharedDefine.h.
 //
-// What it guards: the records' pending marks, which both threads write. The records'
-// values are written only by the user-interface thread, with the lock held, and read by
-// the poll with the lock held; the user-interface thread reads them without it.
-//
-// Lock order: g_csComm first, then the model mutex. Never take g_csComm while holding the
-// model mutex, and never show a window or wait for the communication thread with it held.
+// The model mutex keeps the records' setters (user-interface thread) and the poll's
+// read-step-pack (communication thread, inside NextDirtyFrame) apart, and it covers
+// LoadFromImage / SaveToImage; each holder keeps it briefly. It guards the records'
+// pending marks, which both threads write. The records' values are written only by the
+// user-interface thread, with the lock held, and read by the poll with the lock held; the
+// user-interface thread reads them without it.
 //
 // Equaliser nodes have no lock of their own: edit them through the records' EditNode, or
 // hold a ModelLock around direct CFilter setter calls, since the poll steps and packs the
@@ -33,8 +30,10 @@ public:
     void unlock() RELEASE() { m_Mutex.unlock(); }
 
 private:
-    // Recursive so that code already holding it (a group change that calls several
-    // setters) may call a setter that takes it again.
+    // Recursive: a group change or an equaliser edit function that holds it may call a
+    // setter that takes it again, and the packing and unpacking of the whole set call the
+    // records' own, which take it too. Inside the model the takings that need it held say so
+    // (REQUIRES), so the analysis checks them.
     std::recursive_mutex m_Mutex;
 };
 

@@ -172,7 +172,6 @@ FrameRequest CMusic_InData::WriteBand(int i, int item)
 
 std::optional<FrameRequest> CMusic_InData::ServeNextPending()
 {
-    ImageLock lock;
     if (m_bPendingA) {
         m_bPendingA = 0;
         return WritePartA(1);

@@ -94,9 +94,10 @@ public:
     FrameRequest WriteName(int ignored = 0);
     FrameRequest WriteBand(int i, int item);
 
-    // The poll (called by CKTV_Data with the model mutex held): part A, else the threshold,
-    // when pending: the mark is cleared and the group written; nullopt when neither is.
-    std::optional<FrameRequest> ServeNextPending();
+    // The poll (called by CKTV_Data with g_csComm and the model mutex held): part A, else
+    // the threshold, when pending: the mark is cleared and the group written; nullopt when
+    // neither is.
+    std::optional<FrameRequest> ServeNextPending() REQUIRES(g_csComm, g_csModel);
 
     // ---- curve ----
     void SetCurveRect(const CRect& plot);
@@ -116,7 +117,7 @@ public:
     std::string FormatThreshold() const;
 
 private:
-    std::span<std::uint8_t> Block() const;
+    std::span<std::uint8_t> Block() const REQUIRES(g_csComm);   // in g_CurImage
     std::optional<FrameRequest> Request(int bSend, int item) const;
 
     CRecordCurve m_Curve;

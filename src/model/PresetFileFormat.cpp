@@ -16,12 +16,14 @@ const std::string g_strFileTagMode = "KRM-910-PRO-1.0";
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-// The image ranges a file holds, in file order.
+// The image ranges a file holds, in file order. The piece lists take only the images'
+// addresses, so they are made without g_csComm; the bytes are copied under it
+// (LoadPieces, StorePieces).
 using Pieces = std::vector<std::span<std::uint8_t>>;
 
-Pieces LiveSetPieces() { return {g_CurImage}; }
+Pieces LiveSetPieces() NO_THREAD_SAFETY_ANALYSIS { return {g_CurImage}; }
 
-Pieces AllPresetsPieces()
+Pieces AllPresetsPieces() NO_THREAD_SAFETY_ANALYSIS
 {
     Pieces pieces{g_SysBlock};
     for (auto& preset : g_PresetImage)
@@ -31,7 +33,7 @@ Pieces AllPresetsPieces()
     return pieces;
 }
 
-Pieces EffectPresetsPieces()
+Pieces EffectPresetsPieces() NO_THREAD_SAFETY_ANALYSIS
 {
     Pieces pieces;
     for (auto& preset : g_EffectPreset)
@@ -39,9 +41,9 @@ Pieces EffectPresetsPieces()
     return pieces;
 }
 
-Pieces EffectTextPieces() { return {std::span(g_CurImage).subspan(IMG_SPARE_TEXT, EFFECT_TEXT_SIZE)}; }
+Pieces EffectTextPieces() NO_THREAD_SAFETY_ANALYSIS { return {std::span(g_CurImage).subspan(IMG_SPARE_TEXT, EFFECT_TEXT_SIZE)}; }
 
-Pieces SeatDelaysPieces(int position)
+Pieces SeatDelaysPieces(int position) NO_THREAD_SAFETY_ANALYSIS
 {
     return {std::span(g_SeatTable).subspan(std::size_t(SeatDelayOffset(position, 0)), SEAT_DELAYS_SIZE)};
 }
@@ -140,7 +142,7 @@ int SerializeUntagged(CArchive& ar, const std::function<Pieces()>& pieces, const
 int SerializePresetFile(CArchive& ar, const RecordStep& packRecords, const RecordStep& unpackRecords)
 {
     if (ar.IsStoring()) {
-        return StorePieces(ar, g_strFileTagPreset, [&] {
+        return StorePieces(ar, g_strFileTagPreset, [&]() REQUIRES(g_csComm) {
             if (packRecords)
                 packRecords();
             SetMusicOn(g_CurImage);
@@ -155,7 +157,7 @@ int SerializePresetFile(CArchive& ar, const RecordStep& packRecords, const Recor
 int SerializeAllPresetsFile(CArchive& ar, const RecordStep& packRecords, const RecordStep& unpackRecords)
 {
     if (ar.IsStoring()) {
-        return StorePieces(ar, g_strFileTagAll, [&] {
+        return StorePieces(ar, g_strFileTagAll, [&]() REQUIRES(g_csComm) {
             for (auto& preset : g_PresetImage)
                 SetMusicOn(preset);
             if (packRecords)
@@ -172,7 +174,7 @@ int SerializeAllPresetsFile(CArchive& ar, const RecordStep& packRecords, const R
 int SerializeModeFile(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        return StorePieces(ar, g_strFileTagMode, [] {
+        return StorePieces(ar, g_strFileTagMode, []() REQUIRES(g_csComm) {
             // A position above 3 names no row of the table; the program takes it as 3
             // everywhere else, and a file must hold a position that loads again.
             const auto position =

@@ -79,7 +79,11 @@ std::string PresetFileNameText(const std::string& title)
 
 std::string PresetLabelText(const std::string& name) { return g_strModelPrefix + name; }
 
-std::string LivePresetNameText() { return FieldToCString(g_CurImage.data() + IMG_NAME, NAME_FIELD_SIZE); }
+std::string LivePresetNameText()
+{
+    CommLock lock(g_csComm);
+    return FieldToCString(g_CurImage.data() + IMG_NAME, NAME_FIELD_SIZE);
+}
 
 const char* PresetFileMessageText(PresetFileMessage message)
 {
