@@ -14,6 +14,7 @@ CViewLink::CViewLink(ILinkPlatform& platform, CKTV_Data& data, ILinkScreen& scre
                  UpgradeViewHooks{[this] { m_Session.CloseHid(); }, [this] { m_Session.ShowConnectFailure(); }})
 {
     m_Session.SetLeaveUpgradeMode([this] { m_Firmware.LeaveUpgradeMode(); });
+    m_Session.SetUpgradeHidPath([this] { return m_Firmware.GetHidPath(); });
 }
 
 CViewLink::~CViewLink()

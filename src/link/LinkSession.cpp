@@ -318,7 +318,11 @@ void CLinkSession::OnHidArrival(const std::string& path)
 
 void CLinkSession::OnHidRemoval(const std::string& path)
 {
-    if (!SamePathIgnoringCase(path, g_strHidPath) || !g_bHidOpen)
+    // During an update the node that counts is the one the update runs over: a processor
+    // back from its restart may sit at a new node, and the old node's late removal is no
+    // loss.
+    const std::string current = g_bUpgradeMode && m_UpgradeHidPath ? m_UpgradeHidPath() : g_strHidPath;
+    if (!SamePathIgnoringCase(path, current) || !g_bHidOpen)
         return;
     // The processor restarting during a firmware update enumerates again: no loss.
     if (CFirmwareUpdate::IsProcessorRestarting())

@@ -43,6 +43,10 @@ public:
     // Ends a firmware update's own share of the link (its search and its interface) when
     // a lost link or a removal ends the update; called after the worker has stopped.
     void SetLeaveUpgradeMode(std::function<void()> leave) { m_LeaveUpgradeMode = std::move(leave); }
+    // The path of the interface a firmware update runs over; the processor may come back
+    // from its restart at another node, and then that node's removal is the one that
+    // counts (CFirmwareUpdate::GetHidPath).
+    void SetUpgradeHidPath(std::function<std::string()> path) { m_UpgradeHidPath = std::move(path); }
 
     CLinkBatches& Batches() { return m_Batches; }
     // Runs on every close of the link, whatever its type (the view's timer 1 stops).
@@ -106,6 +110,7 @@ private:
     ILinkScreen& m_Screen;
     LinkMessageFunction m_ShowMessage;
     std::function<void()> m_LeaveUpgradeMode;
+    std::function<std::string()> m_UpgradeHidPath;
     std::function<void()> m_OnLinkClosed;
     CModelFrameSource m_FrameSource;
     CLinkBatches m_Batches;

@@ -465,7 +465,24 @@ void CSimHidBackend::AddDevice(const std::string& path, CSimProcessor& processor
                                std::uint16_t version)
 {
     std::lock_guard lock(m_mutex);
-    m_devices.push_back(Entry{HidDeviceInfo{path, vendorId, productId, version}, &processor});
+    m_devices.push_back(Entry{HidDeviceInfo{path, vendorId, productId, version}, &processor, false, {}, 0});
+}
+
+void CSimHidBackend::SetPathAfterRestart(const std::string& path, const std::string& newPath)
+{
+    std::lock_guard lock(m_mutex);
+    for (Entry& entry : m_devices)
+        if (entry.info.path == path) {
+            entry.restartPath = newPath;
+            entry.restartFromBoot = entry.processor->Boot();
+        }
+}
+
+std::string CSimHidBackend::PathOf(const Entry& entry)
+{
+    if (!entry.restartPath.empty() && entry.processor->Boot() > entry.restartFromBoot)
+        return entry.restartPath;
+    return entry.info.path;
 }
 
 void CSimHidBackend::SetHeldElsewhere(const std::string& path, bool held)
@@ -484,7 +501,7 @@ int CSimHidBackend::OpenCount()
 CSimHidBackend::Entry* CSimHidBackend::Find(const std::string& path)
 {
     for (Entry& entry : m_devices)
-        if (entry.info.path == path && entry.processor->IsPresent())
+        if (PathOf(entry) == path && entry.processor->IsPresent())
             return &entry;
     return nullptr;
 }
@@ -494,8 +511,10 @@ std::vector<HidDeviceInfo> CSimHidBackend::Enumerate()
     std::lock_guard lock(m_mutex);
     std::vector<HidDeviceInfo> present;
     for (const Entry& entry : m_devices)
-        if (entry.processor->IsPresent())
+        if (entry.processor->IsPresent()) {
             present.push_back(entry.info);
+            present.back().path = PathOf(entry);
+        }
     return present;
 }
 
@@ -506,6 +525,7 @@ bool CSimHidBackend::GetAttributes(const std::string& path, HidDeviceInfo& info)
     if (!entry)
         return false;
     info = entry->info;
+    info.path = PathOf(*entry);
     return true;
 }
 

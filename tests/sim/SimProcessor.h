@@ -142,6 +142,9 @@ public:
     void AddDevice(const std::string& path, CSimProcessor& processor,
                    std::uint16_t vendorId = kVendorId, std::uint16_t productId = kProductId,
                    std::uint16_t version = kVersion);
+    // After its next restart the processor at path enumerates at newPath, as the kernel
+    // often gives a re-plugged device a new node.
+    void SetPathAfterRestart(const std::string& path, const std::string& newPath);
     // Another program holds path: it does not open.
     void SetHeldElsewhere(const std::string& path, bool held);
     int OpenCount();
@@ -155,8 +158,11 @@ private:
         HidDeviceInfo info;
         CSimProcessor* processor;
         bool heldElsewhere = false;
+        std::string restartPath;
+        unsigned restartFromBoot = 0;
     };
     Entry* Find(const std::string& path);
+    static std::string PathOf(const Entry& entry);
 
     std::mutex m_mutex;
     std::vector<Entry> m_devices;

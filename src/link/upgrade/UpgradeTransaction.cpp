@@ -42,8 +42,12 @@ int CUpgradeTransaction::HidUpgradeTransaction()
 int CUpgradeTransaction::HidUpgradeWrite()
 {
     IHidDevice* device = m_Hid.GetDevice();
-    if (!device || !g_bHidOpen)
+    if (!device || !g_bHidOpen) {
+        // The device is closed (its removal is being handled, or it did not come back):
+        // the step waits for the stop that follows instead of running again at once.
+        m_Link.clock.WaitFor([this] { return m_Link.events.IsSet(CCommEvents::EV_END); }, IDLE_PAUSE);
         return 0;
+    }
     CKTVCommand& command = m_Link.command;
     CSendData* head = nullptr;
     {
