@@ -9,6 +9,7 @@
 #include "link/KTVCommand.h"
 #include "link/SerialPort.h"
 #include "link/TypedLink.h"
+#include "model/SharedDefine.h"
 
 class CLinkSession;
 

@@ -14,6 +14,7 @@
 #include "link/KTVCommand.h"
 #include "link/LinkScreen.h"
 #include "link/Serial.h"
+#include "model/SharedDefine.h"
 
 class CLinkSession;
 class CSocketLink;
@@ -52,10 +53,10 @@ private:
 
     // Queues the model's next pending frame when the queue holds fewer than threshold.
     bool TopUp(int threshold) REQUIRES(g_csComm);
-    void SendAndMoveBar(CSendData& head, bool serial);
-    void SendWhole(CSendData& head, bool serial);
-    Outcome HidStep();
-    Outcome SocketStep();
+    void SendAndMoveBar(CSendData& head, bool serial) REQUIRES(g_csComm);
+    void SendWhole(CSendData& head, bool serial) REQUIRES(g_csComm);
+    Outcome HidStep() REQUIRES(g_csComm);
+    Outcome SocketStep() REQUIRES(g_csComm);
     void Finish(Outcome outcome);
     void ReconnectOrClose();
 
