@@ -8,6 +8,7 @@
 #include "model/DataDefine.h"
 #include "model/PresetFileFormat.h"
 #include "model/PresetFiles.h"
+#include "support/HexBytes.h"
 #include "support/PresetFileTestSupport.h"
 
 namespace {
@@ -63,22 +64,18 @@ protected:
 };
 
 // Right after start-up the file holds the live set as the start-up records pack it, with
-// the music input switched on; the name and spare text come from the start-up image.
+// the music input switched on; the name and spare text come from the start-up image. The
+// expected bytes are written out from the file's and the images' layout.
 TEST_F(CarvelaDocFiles, PresetFileRightAfterStartUpHoldsTheDefaultLiveSet)
 {
-    const PresetImage defaults = g_CurImage;
     const std::string path = m_folder.File("start");
     ASSERT_EQ(SavePresetToFile(Doc(), path), 1);
     const Bytes file = ReadWholeFile(path + ".dsps");
-    ASSERT_EQ(file.size(), std::size_t(PRESET_FILE_SIZE));
-    EXPECT_EQ(Bytes(file.begin(), file.begin() + 16), TagBytes());
-    EXPECT_EQ(file[16 + IMG_MUSIC_ON], 1);
-    EXPECT_EQ(Bytes(file.begin() + 16, file.begin() + 16 + IMG_EFFECT),
-              Bytes(defaults.begin(), defaults.begin() + IMG_EFFECT));
-    Bytes expected = TagBytes();
-    Append(expected, PackedRecords(Doc()));
-    expected[16 + IMG_MUSIC_ON] = 1;
-    EXPECT_EQ(file, expected);
+    const Bytes expected = HexFile("start_preset.dsps.hex");
+    ASSERT_EQ(expected.size(), 2808u);
+    ASSERT_EQ(file.size(), expected.size());
+    for (std::size_t i = 0; i < file.size(); ++i)
+        ASSERT_EQ(int(file[i]), int(expected[i])) << "byte " << i;
 }
 
 TEST_F(CarvelaDocFiles, PresetFileCarriesTheRecordsBothWays)

@@ -4,20 +4,10 @@
 
 #include "support/HexBytes.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-Bytes HexFile(const std::string& name)
-{
-    std::ifstream file(std::string(TEST_DATA_DIR) + "/" + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return Hex(text.str());
-}
 
 Bytes Range(const std::uint8_t* p, int n) { return Bytes(p, p + n); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,3 +24,14 @@ inline Bytes Hex(const std::string& text)
     }
     return out;
 }
+
+#ifdef TEST_DATA_DIR
+// A file of tests/data/ written as hex words.
+inline Bytes HexFile(const std::string& name)
+{
+    std::ifstream file(std::string(TEST_DATA_DIR) + "/" + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return Hex(text.str());
+}
+#endif
