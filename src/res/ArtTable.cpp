@@ -5,6 +5,7 @@
 
 #include "res/ArtPainters.h"
 #include "res/ControlArt.h"
+#include "res/ListAndBarArt.h"
 
 namespace {
 
@@ -128,12 +129,12 @@ std::vector<ArtEntry> MakeTable()
         Glyph(687, 15, 14, S::Checked, L::Both, PaintRadioDot),
 
         // ---- drop-list faces ----
-        Placeholder(240, 75, 19, S::Normal),
-        Placeholder(241, 75, 19, S::Hover),
+        Glyph(240, 75, 19, S::Normal, L::Both, PaintDropFace),
+        Glyph(241, 75, 19, S::Hover, L::Both, PaintDropFace),
 
         // ---- progress fill and track ----
-        Placeholder(410, 303, 25, S::Active),
-        Placeholder(411, 303, 25, S::Normal),
+        Glyph(410, 303, 25, S::Active, L::Both, PaintProgressFill),
+        Glyph(411, 303, 25, S::Normal, L::Both, PaintProgressTrack),
 
         // ---- speaker pictures (PNG) ----
         Painted(434, ArtKind::Png, 24, 14, S::Normal, L::Both, PaintTweeter),

@@ -36,11 +36,6 @@ void PaintPattern(wxDC& dc, const wxSize& size)
         }
 }
 
-wxColour PixelOf(const wxImage& image, int x, int y)
-{
-    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
-}
-
 // A control transparent everywhere but for a solid square in its middle.
 class CHoleControl : public CSkinControl {
 public:

@@ -65,6 +65,22 @@ void AppStartTest::TearDown()
     TheApp().SetLinkPlatform(nullptr);
 }
 
+wxColour PixelOf(const wxImage& image, int x, int y)
+{
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+wxMouseEvent MouseAt(wxEventType type, wxWindow& window, int x, int y)
+{
+    wxMouseEvent event(type);
+    event.SetEventObject(&window);
+    event.SetId(window.GetId());
+    event.m_x = x;
+    event.m_y = y;
+    event.m_leftDown = type == wxEVT_LEFT_DOWN;
+    return event;
+}
+
 bool AppStartTest::Start(const wxString& commandLine)
 {
     TheApp().SetLinkPlatform(&platform);

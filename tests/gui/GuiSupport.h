@@ -8,8 +8,11 @@
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
+#include <wx/event.h>
+#include <wx/image.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
+#include <wx/window.h>
 
 #include "gui/SimLinkPlatform.h"
 
@@ -51,6 +54,13 @@ void DestroyAllWindows();
 
 // What is on the (virtual) screen inside rect.
 wxBitmap GrabScreen(const wxRect& rect);
+
+// The colour of one pixel of a rendered picture.
+wxColour PixelOf(const wxImage& image, int x, int y);
+
+// A mouse event of the type at (x, y) of window, as the toolkit would deliver it (the left
+// button down for a press); send it with window.GetEventHandler()->ProcessEvent.
+wxMouseEvent MouseAt(wxEventType type, wxWindow& window, int x, int y);
 
 // Runs the program's start-up for a command line and, at the end of the test, its
 // shut-down, whatever the test left open. The link runs on the simulated platform,

@@ -32,7 +32,7 @@ void CComBoxModel::ShowCommittedCaption()
 
 CRect CComBoxModel::Open(const CRect& button, const CRect& workArea)
 {
-    const int height = DropListHeight(m_list.GetCount(), m_list.GetRowHeight(), DROP_HEIGHT);
+    const int height = DropListHeight(m_list.GetCount(), m_list.GetRowHeight(), m_nDropHeight);
     m_rcPopup = PlaceDropList(button, workArea, m_nListWidth, height);
     m_list.SetViewHeight(m_rcPopup.Height());
     m_list.EnsureVisible(m_list.GetCurSel());

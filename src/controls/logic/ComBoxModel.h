@@ -20,7 +20,7 @@ CRect PlaceDropList(const CRect& button, const CRect& workArea, int listWidth, i
 
 class CComBoxModel {
 public:
-    static constexpr int DROP_HEIGHT = 130;
+    static constexpr int DEFAULT_DROP_HEIGHT = 130;
     static constexpr int WHEEL_STEP = 120;
 
     CDropList& List() { return m_list; }
@@ -36,6 +36,10 @@ public:
     // The width the popup takes: the button's client width when the popup is made.
     void SetListWidth(int pixels) { m_nListWidth = pixels; }
     int GetListWidth() const { return m_nListWidth; }
+
+    // The largest height of the popup's list.
+    void SetDropHeight(int pixels) { m_nDropHeight = pixels; }
+    int GetDropHeight() const { return m_nDropHeight; }
 
     // Places the popup for a button at `button` (screen) and marks it shown; its rectangle.
     CRect Open(const CRect& button, const CRect& workArea);
@@ -60,6 +64,7 @@ private:
     CDropList m_list;
     std::string m_strCaption;
     int m_nListWidth = 0;
+    int m_nDropHeight = DEFAULT_DROP_HEIGHT;
     bool m_bOpen = false;
     CRect m_rcPopup;
     int m_nWheel = 0;
