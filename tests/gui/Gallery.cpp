@@ -60,7 +60,7 @@ void CGallery::PaintPicture(wxDC& dc, const wxSize& size) const
     }
 }
 
-wxBitmap CGallery::Write(const wxString& name)
+wxBitmap CGallery::Write(const wxString& name, const std::function<void()>& beforeGrab)
 {
     // Grabbing before the window has painted once leaves a black picture, so wait for the
     // first paint, then give the children a moment to paint over it.
@@ -73,6 +73,10 @@ wxBitmap CGallery::Write(const wxString& name)
     m_pFrame->Raise();
     PumpUntil([&] { return painted; });
     PumpEvents(500);
+    if (beforeGrab) {
+        beforeGrab();
+        PumpEvents(300);
+    }
     // Only the rows in use, not the empty ground below them.
     const wxSize client = m_pPanel->GetClientSize();
     const wxRect onScreen(m_pPanel->GetScreenPosition(), wxSize(client.x, std::min(client.y, m_nextY + ROW_GAP)));

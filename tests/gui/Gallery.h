@@ -8,6 +8,7 @@
 //     new CNumEdit(&gallery.Panel(), wxID_ANY, gallery.Place(60), wxSize(60, 20));
 //     gallery.Write("gallery-controls");
 
+#include <functional>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -32,7 +33,9 @@ public:
     wxPoint Place(int width);
 
     // Shows, waits for the paint, saves the picture and returns it (invalid on failure).
-    wxBitmap Write(const wxString& name);
+    // beforeGrab runs once the window is painted and raised, just before the picture is
+    // taken: for what must show above the window, such as an open popup.
+    wxBitmap Write(const wxString& name, const std::function<void()>& beforeGrab = {});
 
 private:
     struct RowInfo {

@@ -1,0 +1,52 @@
+#include "controls/WxFileChooser.h"
+
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+
+#include "model/SharedDefine.h"
+
+std::vector<wxString> WxFileChooser::Open(const FileRequest& request)
+{
+    long style = wxFD_OPEN;
+    if (request.multiple)
+        style |= wxFD_MULTIPLE;
+    if (request.mustExist)
+        style |= wxFD_FILE_MUST_EXIST;
+    wxFileDialog dialog(request.parent, request.title, request.folder, request.fileName, request.wildcard, style);
+    if (dialog.ShowModal() != wxID_OK)
+        return {};
+    wxArrayString paths;
+    dialog.GetPaths(paths);
+    return std::vector<wxString>(paths.begin(), paths.end());
+}
+
+std::optional<wxString> WxFileChooser::Save(const FileRequest& request)
+{
+    // The extension goes on before the overwrite question, so the question names the
+    // file that would really be replaced.
+    wxFileDialog dialog(request.parent, request.title, request.folder, request.fileName, request.wildcard, wxFD_SAVE);
+    while (dialog.ShowModal() == wxID_OK) {
+        wxFileName path(dialog.GetPath());
+        if (!path.HasExt() && !request.defaultExtension.empty())
+            path.SetExt(request.defaultExtension);
+        if (!request.askOverwrite || !path.FileExists())
+            return path.GetFullPath();
+        const wxString question = wxString::Format(wxString::FromUTF8(MsgText("%s 已存在。\n要替换它吗?",
+                                                                             "%s already exists.\nDo you want to replace it?")),
+                                                   path.GetFullName());
+        if (wxMessageBox(question, dialog.GetTitle(), wxYES_NO | wxICON_EXCLAMATION, request.parent) == wxYES)
+            return path.GetFullPath();
+        dialog.SetFilename(path.GetFullName());
+    }
+    return std::nullopt;
+}
+
+std::optional<wxString> WxFileChooser::Folder(wxWindow* parent, const wxString& title, const wxString& startFolder)
+{
+    wxDirDialog dialog(parent, title, startFolder, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return dialog.GetPath();
+}
