@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include <wx/dcmemory.h>
@@ -19,6 +20,7 @@
 #include "gui/MouseDrive.h"
 #include "model/SharedDefine.h"
 #include "res/Art.h"
+#include "res/SharedObjects.h"
 
 namespace {
 
@@ -40,6 +42,8 @@ protected:
 
     std::vector<int> clicks;
     int clicksAboveTheParent = 0;
+    // Fonts the buttons borrow: they outlive the buttons' last paint.
+    wxFont smallFont, largeFont;
 };
 
 TEST_F(PictureButtonsTest, PressAndReleaseOverTheButtonClickOnceAndOnlyTheParentHearsIt)
@@ -90,6 +94,38 @@ TEST_F(PictureButtonsTest, BitButtonLooksFollowTheMouseAndTheCheck)
     EXPECT_EQ(button->GetCheck(), 1);
     button->Enable(false);
     EXPECT_EQ(button->CurrentLook().style, BIT_DISABLED);
+}
+
+// How many pixels of the image are close to the colour.
+int PixelsNear(const wxImage& image, const wxColour& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (std::abs(image.GetRed(x, y) - colour.Red()) < 40 && std::abs(image.GetGreen(x, y) - colour.Green()) < 40 &&
+                std::abs(image.GetBlue(x, y) - colour.Blue()) < 40)
+                ++count;
+    return count;
+}
+
+TEST_F(PictureButtonsTest, TheCaptionTakesTheColourAndFontOfTheState)
+{
+    auto* button = new CBitButton(panel, 3400, "WW", wxPoint(20, 20));
+    button->SetBitmaps(240, 241, 240);
+    const wxColour normal(0, 255, 0), hover(255, 0, 255);
+    button->SetTextColors(normal, hover, normal, normal, normal, normal);
+    smallFont = FontOfHeight(11);
+    largeFont = FontOfHeight(18);
+    button->SetFonts(&smallFont, &largeFont, &smallFont);
+
+    const wxImage atRest = button->RenderToBitmap().ConvertToImage();
+    SendMouse(*button, wxEVT_MOTION, wxPoint(3, 3));
+    const wxImage hovered = button->RenderToBitmap().ConvertToImage();
+    EXPECT_GT(PixelsNear(atRest, normal), 0);
+    EXPECT_EQ(PixelsNear(atRest, hover), 0);
+    EXPECT_EQ(PixelsNear(hovered, normal), 0);
+    // The hover font is twice as high: far more of the caption's colour.
+    EXPECT_GT(PixelsNear(hovered, hover), 2 * PixelsNear(atRest, normal));
 }
 
 TEST_F(PictureButtonsTest, LinkedButtonsFollowTheHoverLookWhileTheButtonIsOff)
