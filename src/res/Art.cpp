@@ -27,7 +27,10 @@ std::map<int, std::vector<unsigned char>>& PngCache()
     return cache;
 }
 
-// Draws an entry into an image with alpha, transparent where the painter leaves it.
+// Draws an entry into an image with alpha, transparent where the painter leaves it. Bitmaps
+// keep that alpha too, so the rounded corners of a face blend with whatever the control
+// stands on (a strip panel or the ground) instead of showing black; pictures whose every
+// pixel counts (backgrounds, slider parts with their key colour) paint every pixel.
 wxImage DrawEntry(const ArtEntry& entry, bool chinese)
 {
     wxImage image(entry.width, entry.height);
@@ -38,8 +41,6 @@ wxImage DrawEntry(const ArtEntry& entry, bool chinese)
         gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
         entry.paint(*gc, entry, ArtCaption(entry, chinese));
     }  // the context writes the image back when it goes
-    if (entry.kind != ArtKind::Png)
-        image.ClearAlpha();
     return image;
 }
 
