@@ -14,8 +14,9 @@
 #include "app/MsgBox.h"
 #include "app/SystemLinkPlatform.h"
 #include "app/TerminationSignals.h"
+#include "link/LinkGlobals.h"
 #include "model/CarvelaDoc.h"
-#include "model/DataDefine.h"
+#include "model/SharedDefine.h"
 #include "res/SharedObjects.h"
 
 namespace {
@@ -90,15 +91,14 @@ bool CCarvelaApp::InitInstance(const wxString& commandLine)
     SetAppName(APP_TITLE);
     OpenSettings();
 
+    // English, page 3, output 0, fresh images, the link closed: the same reset as every
+    // test's.
+    ResetProgramState();
     g_lcidSystem = SystemLocaleId();
-    g_bChinese = 0;
     using Clock = std::chrono::steady_clock;
     g_liPerfFreq = Clock::period::den / Clock::period::num;
 
-    InitData();
     CreateSharedObjects();
-    g_nCurPage = 3;
-    g_nCurChannel = 0;
     SetNoticeFunction(ShowProgramMessage);
     WatchTerminationSignals();
 

@@ -12,9 +12,6 @@ class CModalLoopCount;
 class CTerminationSignals;
 class ILinkPlatform;
 
-// The application title: the caption of every message box and the name of the profile.
-inline constexpr const char* APP_TITLE = "KRM910";
-
 class CCarvelaApp : public wxApp {
 public:
     CCarvelaApp();

@@ -8,7 +8,6 @@
 #include "app/Carvela.h"
 #include "app/DeviceMessageEvent.h"
 #include "link/DeviceMessages.h"
-#include "link/upgrade/UpgradeSearch.h"
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"

@@ -8,9 +8,6 @@
 
 namespace {
 
-// The caption the frame is created with; it only shows in the task bar and switcher.
-const char* const FRAME_TITLE = "KRM910";
-
 // The system menu and the minimise and maximise boxes stay so that the task bar can
 // still minimise, maximise, restore and close the window; the shape needs wxFRAME_SHAPED.
 constexpr long FRAME_STYLE =
@@ -19,7 +16,8 @@ constexpr long FRAME_STYLE =
 }  // namespace
 
 CMainFrame::CMainFrame()
-    : wxFrame(nullptr, wxID_ANY, FRAME_TITLE, wxPoint(0, 0), wxSize(FRAME_WIDTH, FRAME_HEIGHT),
+    // The caption it is created with only shows in the task bar and switcher.
+    : wxFrame(nullptr, wxID_ANY, APP_TITLE, wxPoint(0, 0), wxSize(FRAME_WIDTH, FRAME_HEIGHT),
               FRAME_STYLE)
 {
     Bind(wxEVT_SIZE, &CMainFrame::OnSize, this);

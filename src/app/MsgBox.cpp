@@ -4,7 +4,6 @@
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
-#include "app/Carvela.h"
 #include "model/SharedDefine.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include "app/LinkControl.h"
 #include "app/LinkPlatform.h"
 #include "link/CommThread.h"
-#include "link/upgrade/FirmwareUpdate.h"
 #include "link/KTVCommand.h"
 #include "link/LinkScreen.h"
 #include "link/LinkSession.h"
 #include "link/SettingsClaimStore.h"
+#include "link/upgrade/FirmwareUpdate.h"
 
 class CKTV_Data;
 

@@ -1,10 +1,8 @@
 #include "link/CommThread.h"
 
 #include "link/DeviceMessages.h"
+#include "link/LinkGlobals.h"
 #include "model/SharedDefine.h"
-
-HidReport g_HidInReport{};
-std::atomic<int> g_bCommPause{0};
 
 CCommThread::CCommThread(IClock& clock, CKTVCommand& command)
     : m_Clock(clock), m_Command(command), m_Events(clock)

@@ -18,14 +18,10 @@
 #include "link/CommEvents.h"
 #include "link/HidDevice.h"
 #include "link/KTVCommand.h"
+#include "link/LinkGlobals.h"
 #include "link/SendData.h"
 #include "link/TypedLink.h"
 #include "model/SharedDefine.h"
-
-// The HID input report buffer, filled by the worker's reads.
-extern HidReport g_HidInReport;
-// Pauses the normal step; 0 at start (the firmware dialog's start clears it).
-extern std::atomic<int> g_bCommPause;
 
 // Where the worker gets its next item when the queue is empty: the parameter model's
 // next pending frame, or the status request when nothing is pending. Called with

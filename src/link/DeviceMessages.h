@@ -1,6 +1,7 @@
 #pragma once
-// The window messages the link posts to the main view, with their parameters.
-// All are posted (INotifier::Post), never sent.
+// Every device message number: the messages the link, the firmware update and the view
+// itself post to the main view, with their parameters. All are posted (INotifier::Post),
+// never sent.
 
 constexpr unsigned WM_USER = 0x400;
 
@@ -23,6 +24,7 @@ constexpr unsigned WM_PRESET_NAME_READ = WM_USER + 163;      // 0, 0
 constexpr unsigned WM_DEVICE_INPUT_SOURCE = WM_USER + 165;   // the device's input source, 0
 constexpr unsigned WM_DEVICE_MASTER_VOLUME = WM_USER + 166;  // the device's master volume, 0
 constexpr unsigned WM_DEVICE_MASTER_MUTE = WM_USER + 167;    // the device's master mute, 0
+constexpr unsigned WM_UPGRADE_SEARCH_END = WM_USER + 170;    // 1 found / 0 not, the search's number
 constexpr unsigned WM_SOCKET_RECEIVED = WM_USER + 600;       // 0, byte count (nothing posts it)
 
 // WM_DEVICE_ID_READ carries in lParam the generation of the link whose reply it

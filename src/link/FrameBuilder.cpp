@@ -5,15 +5,11 @@
 #include <utility>
 #include <vector>
 
-std::atomic<CSendData*> g_pLastSendData{nullptr};
-std::atomic<const std::uint8_t*> g_pLastFrame{nullptr};
-
 namespace {
 
-constexpr int HIGHEST_SLOT = FIRST_EFFECT_PRESET_SLOT + EFFECT_PRESET_COUNT - 1;
 constexpr std::array<std::uint8_t, ITEM_SIZE> kZeroPayload{};
 
-bool IsSlot(int slot) { return slot >= 0 && slot <= HIGHEST_SLOT; }
+bool IsSlot(int slot) { return slot >= 0 && slot <= LAST_EFFECT_PRESET_SLOT; }
 
 std::uint8_t Byte(int value) { return std::uint8_t(value & 0xFF); }
 

@@ -10,13 +10,9 @@
 #include <memory>
 #include <span>
 
+#include "link/LinkGlobals.h"
 #include "link/SendData.h"
 #include "model/DataDefine.h"
-
-// The item and the frame bytes most recently built. They do not own anything and are
-// cleared when that item is freed.
-extern std::atomic<CSendData*> g_pLastSendData;
-extern std::atomic<const std::uint8_t*> g_pLastFrame;
 
 // True when another output 0..7 shares the channel's link group.
 bool IsLinkedOutput(int channel);

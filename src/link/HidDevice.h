@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "link/SendData.h"
+#include "link/HidReport.h"
 
 inline constexpr std::size_t kHidReportSize = HID_REPORT_SIZE;
 

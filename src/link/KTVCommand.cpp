@@ -4,13 +4,9 @@
 #include <span>
 
 #include "link/DeviceMessages.h"
+#include "link/LinkGlobals.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
-
-std::atomic<int> g_bNoDataReply{0};
-std::atomic<IProgressSink*> g_pDisplayProgress{nullptr};
-std::array<std::uint8_t, SOCKET_RX_SIZE> g_SocketRxBuf{};
-std::atomic<CSendData*> g_pSerialItem{nullptr};
 
 namespace {
 
@@ -22,8 +18,6 @@ constexpr int NAME_FIELD_CHARS = 15;
 constexpr int DEVICE_ID_CHARS = 17;
 constexpr int STATUS_BYTES = 3;          // master volume, master mute, input source
 constexpr int LAST_OUTPUT = OUTPUT_COUNT - 1;
-constexpr int LAST_PRESET_SLOT = PRESET_COUNT;
-constexpr int LAST_EFFECT_SLOT = PRESET_COUNT + EFFECT_PRESET_COUNT;
 constexpr int PRESET_BANK_END_SLOT = USED_PRESET_COUNT;
 
 } // namespace
@@ -307,7 +301,7 @@ bool CKTVCommand::StoreOutputReply()
 
 bool CKTVCommand::StoreEffectReply()
 {
-    if (!IsLegalSlot(LAST_EFFECT_SLOT))
+    if (!IsLegalSlot(LAST_EFFECT_PRESET_SLOT))
         return false;
     if (m_nIndex != READ_TO_STORE) {
         CopyPayload(EffectBlockOf(g_CurImage), Payload(), m_nPayloadLength);
@@ -317,8 +311,8 @@ bool CKTVCommand::StoreEffectReply()
     }
     if (m_nSlot > LAST_PRESET_SLOT) {
         CopyPayload(EffectBlockOf(*StoredEffectPreset(m_nSlot)), Payload(), m_nPayloadLength);
-        if (m_nSlot == LAST_EFFECT_SLOT)
-            PostToOwner(WM_EFFECT_STORE_READ, LAST_EFFECT_SLOT, 0);
+        if (m_nSlot == LAST_EFFECT_PRESET_SLOT)
+            PostToOwner(WM_EFFECT_STORE_READ, LAST_EFFECT_PRESET_SLOT, 0);
         return true;
     }
     PresetImage* image = m_nSlot == 0 ? &g_CurImage : StoredPreset(m_nSlot);

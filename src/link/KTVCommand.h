@@ -12,26 +12,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "link/LinkGlobals.h"
 #include "link/Notifier.h"
 #include "link/ProgressSink.h"
 #include "link/SendData.h"
 #include "link/SendDataQueue.h"
-
-// Set by the parser on a data reply without payload: the communication thread then
-// runs no more parameter transactions until the next start.
-extern std::atomic<int> g_bNoDataReply;
-// The bar of the transfer-progress popup, moved by the replies of a batch; null while
-// there is none.
-extern std::atomic<IProgressSink*> g_pDisplayProgress;
-
-// The Wi-Fi link's receive buffer: one piece of received bytes, handed to the parser by
-// ReceiveSocket.
-constexpr int SOCKET_RX_SIZE = 150;
-extern std::array<std::uint8_t, SOCKET_RX_SIZE> g_SocketRxBuf;
-// The queue head that the COM port's thread sends and collects the reply of; null when it
-// has none. Removing the head clears it, so the port thread never holds a freed item.
-// Read and written with g_csComm held.
-extern std::atomic<CSendData*> g_pSerialItem;
 
 class CKTVCommand;
 

@@ -6,6 +6,7 @@
 #include "link/CommThread.h"
 #include "link/FrameBuilder.h"
 #include "link/KTVCommand.h"
+#include "link/LinkGlobals.h"
 #include "link/RequestFrame.h"
 #include "model/KTV_Data.h"
 #include "model/SharedDefine.h"

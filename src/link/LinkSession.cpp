@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "link/LinkGlobals.h"
 #include "link/upgrade/FirmwareUpdate.h"
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
@@ -59,7 +60,7 @@ CLinkSession::~CLinkSession()
 void CLinkSession::ShowMessage(const char* chinese, const char* english)
 {
     if (m_ShowMessage)
-        m_ShowMessage(g_bChinese ? chinese : english);
+        m_ShowMessage(LangText(chinese, english));
 }
 
 void CLinkSession::ShowConnectFailure()

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "link/FrameBuilder.h"
+#include "link/LinkGlobals.h"
 #include "model/SharedDefine.h"
-
-HidReport g_HidOutReport{};
 
 CSendData::~CSendData()
 {

@@ -3,17 +3,11 @@
 // firmware command it is) plus the marks that drive a batch's progress display.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
-constexpr int HID_REPORT_SIZE = 313;       // report id 0, then 312 frame bytes
-constexpr int HID_REPORT_DATA = HID_REPORT_SIZE - 1;
-using HidReport = std::array<std::uint8_t, HID_REPORT_SIZE>;
-
-// The one HID output report buffer; the communication thread fills it with NextReport
-// while it holds g_csComm.
-extern HidReport g_HidOutReport;
+#include "link/HidReport.h"
+#include "link/LinkGlobals.h"
 
 class CSendData {
 public:

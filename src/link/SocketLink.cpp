@@ -5,13 +5,6 @@
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
 
-int g_nTcpPort = 8989;
-std::atomic<int> g_bSocketRxEnabled{1};
-std::atomic<int> g_bSocketReplyDone{1};
-std::atomic<int> g_bSocketWaitEnd{1};
-std::atomic<int> g_nReconnectTries{0};
-std::atomic<int> g_bInterfaceChanged{0};
-
 namespace {
 
 constexpr int CODE_RESTART_WAIT = 177;  // the processor takes its time over this frame

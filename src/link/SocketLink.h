@@ -17,23 +17,12 @@
 
 #include "link/CommThread.h"
 #include "link/KTVCommand.h"
+#include "link/LinkGlobals.h"
 #include "link/Notifier.h"
 #include "link/StreamSocket.h"
 #include "link/TypedLink.h"
 
 class CLinkSession;
-
-extern int g_nTcpPort;                        // 8989
-// While set, received bytes go to the parser; set by each send, cleared by a connect.
-extern std::atomic<int> g_bSocketRxEnabled;
-// Set when the parser accepted a complete frame from the socket; cleared by each send.
-extern std::atomic<int> g_bSocketReplyDone;
-// Ends a reply wait at once; set by a connect, cleared by each send and by the close.
-extern std::atomic<int> g_bSocketWaitEnd;
-// Reconnects since the link last answered.
-extern std::atomic<int> g_nReconnectTries;
-// Set by the firmware dialog's start: the next normal reply wait clears it and ends.
-extern std::atomic<int> g_bInterfaceChanged;
 
 class CSocketLink : public ITypedLink {
 public:

@@ -17,7 +17,6 @@ constinit const std::span<std::uint8_t, CHANNEL_TYPE_PLACES> g_ChannelType{
 SeatTable g_SeatTable{};
 std::array<std::uint8_t, SYS_AUX_SIZE> g_SysAux{};
 std::atomic<std::uint8_t> g_InputSource{0};
-std::array<char, DEVICE_ID_TEXT_SIZE> g_DeviceIdText{};
 std::array<char, SERIAL_TEXT_SIZE> g_SerialText{};
 std::uint16_t g_wModelSelect = 0;
 std::array<std::string, CHANNEL_TYPE_NAME_COUNT> g_ChannelTypeName{};
@@ -26,10 +25,8 @@ std::array<CKTV_OutData*, OUTPUT_COUNT> g_pOutData{};
 std::array<LinkPair, LINK_PAIR_COUNT> g_LinkPair{};
 std::array<int, LEVEL_VALUE_COUNT> g_LevelValues{};
 int g_nIdentifyCode = 0;
-std::array<std::int16_t, 250> g_DeviceIdList{};
-std::string g_strComPort = "NULL";
 const std::string g_strModel = "KRM910";
-const std::string g_strModelPrefix = "KRM910:";
+const std::string g_strModelPrefix = g_strModel + ":";
 std::atomic<int> g_bOnline{0};
 int g_bChineseMsg = 0;
 
@@ -79,10 +76,10 @@ constexpr std::array<OutDefaultBlock, OUTPUT_COUNT> MakeOutDefaults()
             PutBand(b.data() + ITEM_SIZE * band, kOutDefaultBandFreq[band], BAND_GAIN_FLAT, 15);
         b[OUT_ON] = 1;
         PutU16(b, OUT_GAIN, 60);
-        PutU16(b, OUT_HPF_FREQ, 20);
+        PutU16(b, OUT_HPF_FREQ, MIN_FREQ);
         b[OUT_HPF_FAMILY] = 2;
         b[OUT_HPF_SLOPE] = 2;
-        PutU16(b, OUT_LPF_FREQ, 20000);
+        PutU16(b, OUT_LPF_FREQ, MAX_FREQ);
         b[OUT_LPF_FAMILY] = 2;
         b[OUT_LPF_SLOPE] = 2;
         PutU16(b, OUT_LIMIT_THRESHOLD, 360);
@@ -297,14 +294,14 @@ std::span<const std::uint8_t> EffectBlockOf(const EffectPreset& preset)
 
 PresetImage* StoredPreset(int slot)
 {
-    if (slot < 1 || slot > PRESET_COUNT)
+    if (slot < 1 || slot > LAST_PRESET_SLOT)
         return nullptr;
     return &g_PresetImage[std::size_t(slot - 1)];
 }
 
 EffectPreset* StoredEffectPreset(int slot)
 {
-    if (slot < FIRST_EFFECT_PRESET_SLOT || slot >= FIRST_EFFECT_PRESET_SLOT + EFFECT_PRESET_COUNT)
+    if (slot < FIRST_EFFECT_PRESET_SLOT || slot > LAST_EFFECT_PRESET_SLOT)
         return nullptr;
     return &g_EffectPreset[std::size_t(slot - FIRST_EFFECT_PRESET_SLOT)];
 }
@@ -375,9 +372,9 @@ int XToFreq(int x, int width)
 {
     const int decade = DecadeWidth(width);
     if (decade == 0)
-        return 20;
+        return MIN_FREQ;
     const double f = 20.0 * std::pow(10.0, double(x) / decade);
-    return TruncToInt(std::clamp(f, 20.0, 20000.0));
+    return TruncToInt(std::clamp(f, double(MIN_FREQ), double(MAX_FREQ)));
 }
 
 int FreqToIndex(double hz)
@@ -398,10 +395,10 @@ int QIndexFromValue(double q)
         if (q >= g_QTable[i])
             return i;
     }
-    return Q_POINTS - 1;
+    return MAX_Q_INDEX;
 }
 
-double QValue(int index) { return g_QTable[std::size_t(std::clamp(index, 0, Q_POINTS - 1))]; }
+double QValue(int index) { return g_QTable[std::size_t(std::clamp(index, 0, MAX_Q_INDEX))]; }
 
 // ---- text fields -------------------------------------------------------------------------------------
 

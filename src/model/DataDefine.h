@@ -34,6 +34,8 @@ constexpr int OUTPUT_COUNT = 8;
 constexpr int PRESET_COUNT = 20;               // stored presets 1..20
 constexpr int EFFECT_PRESET_COUNT = 20;        // effect presets 21..40
 constexpr int FIRST_EFFECT_PRESET_SLOT = 21;
+constexpr int LAST_PRESET_SLOT = PRESET_COUNT;
+constexpr int LAST_EFFECT_PRESET_SLOT = FIRST_EFFECT_PRESET_SLOT + EFFECT_PRESET_COUNT - 1;  // 40, the highest slot
 constexpr int USED_PRESET_COUNT = 6;           // presets 1..6 are named and used
 constexpr int OUTPUT_BAND_COUNT = 31;
 constexpr int INPUT_BAND_COUNT = 9;
@@ -64,6 +66,16 @@ constexpr int BAND_Q = 4;                      // u16 index into g_QTable
 constexpr int BAND_SLOPE = 6;                  // byte
 constexpr int BAND_TYPE = 7;                   // byte: 0 peaking, 1 low shelf, 2 high shelf
 constexpr int BAND_GAIN_FLAT = 600;
+
+// ---- value ranges of the fields, the same for every record and the graph -------------------
+constexpr int MIN_FREQ = 20;                   // Hz: bands and crossovers
+constexpr int MAX_FREQ = 20000;
+constexpr int MIN_GAIN_CODE = 400;             // a band's gain code: -20 dB
+constexpr int MAX_GAIN_CODE = 800;             // +20 dB
+// A low shelf stays at or below this frequency, a high shelf at or above it.
+constexpr int SHELF_LIMIT_HZ = 2000;
+// The last crossover slope code: the crossover is off and draws flat.
+constexpr int CROSSOVER_SLOPE_OFF = 7;
 
 // ---- OutputBlock ----------------------------------------------------------------------
 constexpr int OUT_ITEM_GAIN_GROUP = 31;
@@ -234,7 +246,6 @@ extern std::array<std::uint8_t, SYS_AUX_SIZE> g_SysAux GUARDED_BY(g_csComm);   /
 // Input source last reported by the device's status reply. Read by the reply parser on the
 // communication thread and written by the view, hence atomic.
 extern std::atomic<std::uint8_t> g_InputSource;
-extern std::array<char, DEVICE_ID_TEXT_SIZE> g_DeviceIdText GUARDED_BY(g_csComm);
 extern std::array<char, SERIAL_TEXT_SIZE> g_SerialText GUARDED_BY(g_csComm);
 extern std::uint16_t g_wModelSelect;
 extern std::array<std::string, CHANNEL_TYPE_NAME_COUNT> g_ChannelTypeName;
@@ -243,8 +254,6 @@ extern std::array<CKTV_OutData*, OUTPUT_COUNT> g_pOutData;        // not owned
 extern std::array<LinkPair, LINK_PAIR_COUNT> g_LinkPair;
 extern std::array<int, LEVEL_VALUE_COUNT> g_LevelValues;
 extern int g_nIdentifyCode;                                       // 136 after InitData
-extern std::array<std::int16_t, 250> g_DeviceIdList;
-extern std::string g_strComPort;                                  // "NULL" at start
 extern const std::string g_strModel;                              // "KRM910"
 extern const std::string g_strModelPrefix;                        // "KRM910:"
 extern const std::array<OutDefaultBlock, OUTPUT_COUNT> g_OutDefaults;
@@ -256,6 +265,7 @@ extern int g_bChineseMsg;                                         // language of
 // ---- shared constants of the tables -----------------------------------------------------------------
 constexpr int FREQ_POINTS = 241;
 constexpr int Q_POINTS = 296;
+constexpr int MAX_Q_INDEX = Q_POINTS - 1;
 extern const std::array<double, FREQ_POINTS> g_FreqTable;         // 19.7 Hz .. 20000 Hz
 extern const std::array<double, Q_POINTS> g_QTable;               // 28.852 .. 0.404
 extern const std::array<int, OUTPUT_BAND_COUNT> g_IsoFreq31;      // 20 .. 20000 Hz

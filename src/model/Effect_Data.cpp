@@ -21,7 +21,7 @@ std::string PercentText(int v) { return FormatText("%d%%", v); }
 
 CEffect_Data::CEffect_Data() : m_Argb(g_CurveArgb[CURVE_EFFECT])
 {
-    m_Eq.BuildEffectBands(kBandCount - 1, 8, 20000);
+    m_Eq.BuildEffectBands(kBandCount - 1, 8, MAX_FREQ);
 }
 
 // ---- setters ----------------------------------------------------------------------------------

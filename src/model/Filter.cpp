@@ -15,10 +15,9 @@ namespace {
 constexpr double kDefaultBandwidth = 0.2;
 constexpr double kSmallestBandwidth = 0.09;  // what a bandwidth index below 4 stands for
 constexpr int kSmallestQIndex = 4;
-constexpr int kShelfLimitHz = 2000;
 
 // Any frequency at or below zero is taken as the bottom of the range before a ratio is formed.
-int NonZeroFreq(int hz) { return hz <= 0 ? 20 : hz; }
+int NonZeroFreq(int hz) { return hz <= 0 ? MIN_FREQ : hz; }
 
 std::string QText(double q) { return FormatText(q > 10.0 ? "%.2f" : "%.3f", q); }
 
@@ -162,7 +161,7 @@ void CFilter::SetFamily(int family, int bMark)
 void CFilter::SetType(int type)
 {
     m_nType = type;
-    if (type == FILTER_LOW_PASS) m_nDeviceFreq = 20000;
+    if (type == FILTER_LOW_PASS) m_nDeviceFreq = MAX_FREQ;
     Recalc();
     Mark();
 }
@@ -190,8 +189,8 @@ void CFilter::MakeShelf(int type, int slope)
     if (slope != 0 && slope != 1) return;
     m_nType = type;
     m_nSlope = slope;
-    if (type == FILTER_LOW_SHELF) m_nFreq = std::min(m_nFreq, kShelfLimitHz);
-    if (type == FILTER_HIGH_SHELF) m_nFreq = std::max(m_nFreq, kShelfLimitHz);
+    if (type == FILTER_LOW_SHELF) m_nFreq = std::min(m_nFreq, SHELF_LIMIT_HZ);
+    if (type == FILTER_HIGH_SHELF) m_nFreq = std::max(m_nFreq, SHELF_LIMIT_HZ);
     PlaceBandMarker();
     Recalc();
     Mark();

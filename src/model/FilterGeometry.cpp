@@ -14,7 +14,6 @@ constexpr int kMarkerSize = 16;
 constexpr int kHalfMarker = 8;
 constexpr double kHighPassMarkerGain = -12.0;
 constexpr double kLowPassMarkerGain = -15.0;
-constexpr int kShelfLimitHz = 2000;
 constexpr int kFirstBandKeptInside = 9;  // bands from this item code on stay inside the left edge
 
 CRect ToClient(int left, int top, int right, int bottom)
@@ -176,8 +175,8 @@ int CFilter::DragPoint(CPoint point)
     // At the plot's top edge every move counts, so the pointer held above the plot keeps +20 dB.
     const int changed = m_nFreq != oldFreq || GetGainPos() != oldGainPos || y == 0;
     if (changed) SetFreq(m_nFreq, 1);
-    if (m_nType == FILTER_LOW_SHELF && m_nFreq > kShelfLimitHz) SetFreq(kShelfLimitHz, 1);
-    if (m_nType == FILTER_HIGH_SHELF && m_nFreq < kShelfLimitHz) SetFreq(kShelfLimitHz, 1);
+    if (m_nType == FILTER_LOW_SHELF && m_nFreq > SHELF_LIMIT_HZ) SetFreq(SHELF_LIMIT_HZ, 1);
+    if (m_nType == FILTER_HIGH_SHELF && m_nFreq < SHELF_LIMIT_HZ) SetFreq(SHELF_LIMIT_HZ, 1);
     m_dGain = GetGainPos() * 0.1 - 20.0;
     if (m_pSlider) m_pSlider->SetPos(GetGainPos());
     PlaceBandMarker();
@@ -208,7 +207,7 @@ int CFilter::CrossoverDragTarget(int f, int limitHz) const
         if (highPass) return f > limitHz ? limitHz : std::min(f, 1000);
         return f < limitHz ? limitHz : std::max(f, 5000);
     case 9:  // the high-pass passes its limit only to go to the very top of the range
-        if (highPass) return f > limitHz ? (f == 20000 ? 20000 : limitHz) : f;
+        if (highPass) return f > limitHz ? (f == MAX_FREQ ? MAX_FREQ : limitHz) : f;
         return std::max(f, limitHz);
     default:  // roles 0, 7 and 8
         return highPass ? std::min(f, limitHz) : std::max(f, limitHz);
@@ -223,7 +222,7 @@ int CFilter::DragCrossover(CPoint point, int limitHz)
     if (leftEdgeSwitchesOff && x <= 0) {
         x = 0;
         if (m_nType == FILTER_HIGH_PASS) {
-            SetFreq(20, 1);
+            SetFreq(MIN_FREQ, 1);
             return 1;
         }
     }

@@ -13,7 +13,6 @@ constexpr double kTwoPi = 6.2831852;
 constexpr double kDesignAngle = 6.544985e-05;  // radians per Hz of a section's design frequency
 constexpr double kLn2 = 0.69314718;
 constexpr double kZeroDenominator = 1e-10;
-constexpr int kSlopeOff = 7;
 constexpr int kMaxSections = 4;
 
 enum Family { LINKWITZ_RILEY = 0, BESSEL = 1, BUTTERWORTH = 2, FAMILY_COUNT = 3 };
@@ -229,10 +228,10 @@ void CFilter::Recalc()
         if (IsBypassed()) SetFlat(); else CalcShelf();
         break;
     case FILTER_HIGH_PASS:
-        if (m_nFreq == 20 || m_nSlope == kSlopeOff) SetFlat(); else CalcHighPass();
+        if (m_nFreq == MIN_FREQ || m_nSlope == CROSSOVER_SLOPE_OFF) SetFlat(); else CalcHighPass();
         break;
     case FILTER_LOW_PASS:
-        if (m_nFreq == 20000 || m_nSlope == kSlopeOff) SetFlat(); else CalcLowPass();
+        if (m_nFreq == MAX_FREQ || m_nSlope == CROSSOVER_SLOPE_OFF) SetFlat(); else CalcLowPass();
         break;
     default:
         break;  // a type with no curve keeps the response it had

@@ -11,9 +11,6 @@ constexpr int kEffectRole = 6;
 
 // Legal ranges of the fields of a band item; values outside them come only from a damaged
 // file or device and are limited before they reach a node.
-constexpr int kMinFreq = 20, kMaxFreq = 20000;
-constexpr int kMinGainCode = 400, kMaxGainCode = 800;
-constexpr int kMaxQIndex = 295;
 constexpr int kMaxBandType = FILTER_HIGH_SHELF;
 constexpr int kMaxShelfSlope = 1;
 
@@ -68,7 +65,7 @@ void CKTVEQ::BuildInputLike(const std::array<int, INPUT_BAND_COUNT>& bandFreq, i
             band.SetType(FILTER_HIGH_SHELF);
         }
     }
-    AppendShortListCrossover(FILTER_HIGH_PASS, 20, crossoverItem, kInputRole, true);
+    AppendShortListCrossover(FILTER_HIGH_PASS, MIN_FREQ, crossoverItem, kInputRole, true);
     AppendShortListCrossover(FILTER_LOW_PASS, lowPassHz, crossoverItem, kInputRole, true);
 }
 
@@ -106,7 +103,7 @@ void CKTVEQ::BuildEffectBands(int lastBand, int crossoverItem, int lowPassHz)
         band.SetFreq(g_EffectBandFreq[i], 1);
         band.SetItemCode(i);
     }
-    AppendShortListCrossover(FILTER_HIGH_PASS, 20, crossoverItem, kEffectRole, false);
+    AppendShortListCrossover(FILTER_HIGH_PASS, MIN_FREQ, crossoverItem, kEffectRole, false);
     AppendShortListCrossover(FILTER_LOW_PASS, lowPassHz, crossoverItem, kEffectRole, false);
 }
 
@@ -175,7 +172,7 @@ BandItem CKTVEQ::BandToItem(int index) const
     BandItem item{};
     const CFilter* node = GetAt(index);
     if (!node) return item;
-    const int gainCode = node->IsBypassed() ? BAND_GAIN_FLAT : node->GetGainPos() + kMinGainCode;
+    const int gainCode = node->IsBypassed() ? BAND_GAIN_FLAT : node->GetGainPos() + MIN_GAIN_CODE;
     SetU16(&item[BAND_FREQ], static_cast<std::uint16_t>(node->GetDeviceFreq()));
     SetU16(&item[BAND_GAIN], static_cast<std::uint16_t>(gainCode));
     SetU16(&item[BAND_Q], static_cast<std::uint16_t>(node->GetQIndex()));
@@ -188,15 +185,15 @@ int CKTVEQ::ItemToBand(std::span<const std::uint8_t> item, int index)
 {
     CFilter* node = GetAt(index);
     if (!node || item.size() < ITEM_SIZE) return 0;
-    const int freq = std::clamp<int>(GetU16(&item[BAND_FREQ]), kMinFreq, kMaxFreq);
-    const int gainCode = std::clamp<int>(GetU16(&item[BAND_GAIN]), kMinGainCode, kMaxGainCode);
-    const int qIndex = std::min<int>(GetU16(&item[BAND_Q]), kMaxQIndex);
+    const int freq = std::clamp<int>(GetU16(&item[BAND_FREQ]), MIN_FREQ, MAX_FREQ);
+    const int gainCode = std::clamp<int>(GetU16(&item[BAND_GAIN]), MIN_GAIN_CODE, MAX_GAIN_CODE);
+    const int qIndex = std::min<int>(GetU16(&item[BAND_Q]), MAX_Q_INDEX);
     const int type = std::min<int>(item[BAND_TYPE], kMaxBandType);
     // Only a shelf reads its slope; a peaking band carries the byte through unchanged.
     int slope = item[BAND_SLOPE];
     if (type == FILTER_LOW_SHELF || type == FILTER_HIGH_SHELF) slope = std::min(slope, kMaxShelfSlope);
 
-    node->SetGainPos(gainCode - kMinGainCode);
+    node->SetGainPos(gainCode - MIN_GAIN_CODE);
     node->SetQIndex(qIndex);
     node->SetSlope(slope, 1);
     node->SetType(type);

@@ -5,15 +5,14 @@
 
 namespace {
 constexpr int kCorrectedOutputs = 6;   // outputs 0..5 get their crossover range corrected
-constexpr int kMinFreq = 20, kMaxFreq = 20000;
 
 // Keeps the high-pass at most 20000 Hz and the low-pass at least 20 Hz, in the image itself.
 void CorrectCrossoverRange(std::span<std::uint8_t> block)
 {
-    if (GetU16(&block[OUT_HPF_FREQ]) > kMaxFreq)
-        SetU16(&block[OUT_HPF_FREQ], kMaxFreq);
-    if (GetU16(&block[OUT_LPF_FREQ]) < kMinFreq)
-        SetU16(&block[OUT_LPF_FREQ], kMinFreq);
+    if (GetU16(&block[OUT_HPF_FREQ]) > MAX_FREQ)
+        SetU16(&block[OUT_HPF_FREQ], MAX_FREQ);
+    if (GetU16(&block[OUT_LPF_FREQ]) < MIN_FREQ)
+        SetU16(&block[OUT_LPF_FREQ], MIN_FREQ);
 }
 }  // namespace
 

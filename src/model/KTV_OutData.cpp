@@ -25,7 +25,7 @@ CKTV_OutData::CKTV_OutData() = default;
 void CKTV_OutData::BuildBands(int role)
 {
     ModelLock lock(g_csModel);
-    m_Eq.BuildOutputBands(kBandCount - 1, OUT_ITEM_CROSSOVER, role, 20, 20000);
+    m_Eq.BuildOutputBands(kBandCount - 1, OUT_ITEM_CROSSOVER, role, MIN_FREQ, MAX_FREQ);
 }
 
 // ---- link group ---------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 void CMusic_InData::BuildBands(int lastBand, int crossoverItem, int /*ignored*/)
 {
     ModelLock lock(g_csModel);
-    m_Eq.BuildMusicBands(lastBand, crossoverItem, 20000);
+    m_Eq.BuildMusicBands(lastBand, crossoverItem, MAX_FREQ);
 }
 
 // ---- setters ----------------------------------------------------------------------------------

@@ -6,9 +6,7 @@
 #include "model/SharedDefine.h"
 
 namespace {
-constexpr int kMinFreq = 20, kMaxFreq = 20000;
 constexpr int kMaxFamily = 2;
-constexpr int kMaxCrossoverSlope = 7;
 }  // namespace
 
 std::string InputDelayText(int code)
@@ -35,10 +33,10 @@ std::string InputOnText(int on) { return on ? "On" : "OFF"; }
 
 void LoadCrossoverNode(CFilter& node, const std::uint8_t* bytes)
 {
-    const int hz = std::clamp<int>(GetU16(bytes), kMinFreq, kMaxFreq);
+    const int hz = std::clamp<int>(GetU16(bytes), MIN_FREQ, MAX_FREQ);
     node.SetFreq(hz, 0);
     node.SetFamily(std::min<int>(bytes[2], kMaxFamily), 0);
-    node.SetSlope(std::min<int>(bytes[3], kMaxCrossoverSlope), 0);
+    node.SetSlope(std::min<int>(bytes[3], CROSSOVER_SLOPE_OFF), 0);
     node.StepDeviceFreq(0);
 }
 

@@ -14,11 +14,6 @@ int g_nCurChannel = 0;
 int g_nDelayUnit = DELAY_UNIT_MS;
 std::uint32_t g_lcidSystem = 0;
 
-std::atomic<int> g_bLinkBusy{0};
-std::atomic<int> g_bUpgradeMode{0};
-std::atomic<int> g_bUpgradeDone{0};
-std::atomic<int> g_bHidOpen{0};
-std::atomic<int> g_nConnectType{CONNECT_USB};
 std::atomic<int> g_bMasterDirty{0};
 std::atomic<int> g_bExtraLevelDirty{0};
 
@@ -39,14 +34,8 @@ const std::array<std::uint32_t, CURVE_COUNT> g_CurveArgb = {
 };
 
 const std::string g_strTitle = "KRM-910";
-std::string g_strHostAddress = "192.168.1.100";
-std::string g_strHidPath;
-std::string g_strFirmwarePath;
 std::string g_strSaveAllPath;
 std::string g_strSaveAllTitle;
-std::vector<std::string> g_HidPathList;
-
-std::array<std::atomic<std::uint8_t>, COMM_FLAG_COUNT> g_CommFlags{};
 
 namespace {
 
@@ -67,14 +56,24 @@ void ShowNotice(const std::string& text)
         Notice()(text);
 }
 
-const char* MsgText(const char* chinese, const char* english) { return g_bChineseMsg ? chinese : english; }
+const char* MsgText(const char* chinese, const char* english) { return LanguageText(g_bChineseMsg, chinese, english); }
 
-const char* LangText(const char* chinese, const char* english) { return g_bChinese ? chinese : english; }
+const char* LangText(const char* chinese, const char* english) { return LanguageText(g_bChinese, chinese, english); }
 
-void ClearCommFlags()
+void ResetModelState()
 {
-    for (auto& flag : g_CommFlags)
-        flag = 0;
+    g_bChinese = 0;
+    g_bChineseMsg = 0;
+    g_nCurPage = 3;
+    g_nCurChannel = 0;
+    g_nDelayUnit = DELAY_UNIT_MS;
+    g_bOnline = 0;
+    g_bMasterDirty = 0;
+    g_bExtraLevelDirty = 0;
+    g_strSaveAllPath.clear();
+    g_strSaveAllTitle.clear();
+    InitData();
+    SetNoticeFunction(nullptr);
 }
 
 std::string ElapsedTimeText(std::int64_t ticks)

@@ -43,14 +43,22 @@ inline void AssertNoCommLockHeld()
 using NoticeFunction = std::function<void(const std::string& text)>;
 void SetNoticeFunction(NoticeFunction fn);
 void ShowNotice(const std::string& text);
-// The text of a Chinese/English pair chosen by the message-box language g_bChineseMsg.
-const char* MsgText(const char* chinese, const char* english);
 
 // ---- language ----------------------------------------------------------------------
 extern int g_bChinese;                    // nonzero Chinese; 1 at program start, 0 after start-up
-// The Chinese or the English text by the display language g_bChinese.
-const char* LangText(const char* chinese, const char* english);
 // g_bChineseMsg (message-box language) is one of the image-layer globals in DataDefine.h.
+
+// The one choice of a text by a language flag: the Chinese text of the pair while the flag
+// is set. A thread other than the user-interface thread passes the flag it took when its
+// work started.
+constexpr const char* LanguageText(int bChinese, const char* chinese, const char* english)
+{
+    return bChinese ? chinese : english;
+}
+// By the display language g_bChinese: value texts, captions, status lines.
+const char* LangText(const char* chinese, const char* english);
+// By the message-box language g_bChineseMsg.
+const char* MsgText(const char* chinese, const char* english);
 
 // ---- view state (user-interface thread only) ----------------------------------------
 extern int g_nWorkMode;                   // 1
@@ -60,15 +68,9 @@ extern int g_nDelayUnit;                  // a DelayUnit: the unit of every dela
 extern std::uint32_t g_lcidSystem;        // the system's default locale, 0 until start-up
 
 // ---- flags shared by the user-interface thread and the communication thread -------
-extern std::atomic<int> g_bLinkBusy;          // a batch of requests is in flight
-extern std::atomic<int> g_bUpgradeMode;       // a firmware update runs
-extern std::atomic<int> g_bUpgradeDone;       // the last processor firmware frame was acknowledged
-extern std::atomic<int> g_bHidOpen;           // the HID link is marked open
-extern std::atomic<int> g_nConnectType;       // 0 USB HID, 1 Wi-Fi TCP, 2 COM
+// (the link's own flags are in link/LinkGlobals.h)
 extern std::atomic<int> g_bMasterDirty;       // master block waits for the poll
 extern std::atomic<int> g_bExtraLevelDirty;   // extra levels wait for the poll
-
-enum ConnectType { CONNECT_USB = 0, CONNECT_WIFI = 1, CONNECT_COM = 2 };
 
 // Counter frequency for the link's time-outs and the elapsed-time text (ticks per second).
 extern std::int64_t g_liPerfFreq;
@@ -87,20 +89,20 @@ constexpr std::uint32_t MakeArgb(std::uint8_t a, std::uint8_t r, std::uint8_t g,
 }
 
 // ---- program-wide texts --------------------------------------------------------------
+// The application title: the caption of every message box, the name of the settings
+// profile and the caption the main frame is created with.
+inline constexpr const char* APP_TITLE = "KRM910";
 extern const std::string g_strTitle;      // "KRM-910"
-extern std::string g_strHostAddress;      // processor address on the network link (a setting)
-extern std::string g_strHidPath;          // device path of the open HID device
-extern std::string g_strFirmwarePath;     // the chosen firmware file
 extern std::string g_strSaveAllPath;      // all-presets file of a save that waits for a read-back
 extern std::string g_strSaveAllTitle;
-extern std::vector<std::string> g_HidPathList;  // interface paths the device search collects
 
-// ---- serial transport state ----------------------------------------------------------
-// [0] reply awaited, [1] frame complete, [5] frame invalid; written by the serial port's
-// thread, the reply parser and the queue owner.
-constexpr int COMM_FLAG_COUNT = 14;
-extern std::array<std::atomic<std::uint8_t>, COMM_FLAG_COUNT> g_CommFlags;
-void ClearCommFlags();
+// ---- program state -------------------------------------------------------------------
+// The model's program-wide values back to what the program has right after start-up:
+// English, page 3, output 0, the millisecond delay unit, offline, nothing waiting for the
+// poll, no save-all waiting, fresh images (InitData) and no notice function. The link's
+// ResetProgramState runs it for start-up and the tests that use the link; the model's own
+// tests run it directly.
+void ResetModelState();
 
 // ---- small helpers -------------------------------------------------------------------
 // One printf-style value text.

@@ -19,9 +19,10 @@
 #include "gui/GuiSupport.h"
 #include "gui/MessageBoxHook.h"
 #include "link/DeviceMessages.h"
+#include "link/LinkGlobals.h"
 #include "link/SettingsClaimStore.h"
-#include "link/upgrade/UpgradeSettings.h"
 #include "link/transport/ProcessAlive.h"
+#include "link/upgrade/UpgradeSettings.h"
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
@@ -43,22 +44,13 @@ bool IsLiveOutputRead(const sim::SimFrame& f, int channel)
     return f.command == sim::kRead && f.type == TYPE_OUTPUT && f.slot == 0 && f.channel == channel;
 }
 
-void ResetLinkState()
-{
-    ResetLinkGlobals();
-    g_bOnline = 0;
-    g_bLinkBusy = 0;
-    g_bChinese = 0;
-    g_strHidPath.clear();
-}
-
 class LinkStart : public AppStartTest {
 protected:
-    void SetUp() override { ResetLinkState(); }
+    void SetUp() override { ResetProgramState(); }
     void TearDown() override
     {
         AppStartTest::TearDown();
-        ResetLinkState();
+        ResetProgramState();
     }
 
     CViewLink& Link() { return g_pMainView->GetLink(); }

@@ -30,7 +30,7 @@ class FrameBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitData();
+        ResetProgramState();
         for (int i = 0; i < LINK_GROUP_PLACES; ++i)
             g_nLinkGroup[i] = i;
         g_nLinkGroup[1] = 0;

@@ -55,7 +55,7 @@ class ReplyParserTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetLinkGlobals();
+        ResetProgramState();
         command.SetOwner(&posts);
     }
     void QueueHead() { command.AddCommand(BuildItemFrame(TYPE_OUTPUT, 3, 5)); }
@@ -246,7 +246,7 @@ TEST_F(ReplyParserTest, DataRepliesGoWhereTheirAddressSaysAndOnlyThere)
     const Bytes payload(296, 0x5A);
     for (const StoreCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetLinkGlobals();
+        ResetProgramState();
         posts.Clear();
         const PresetImage live = g_CurImage;
         const auto presets = g_PresetImage;
@@ -335,7 +335,7 @@ struct StatusCase {
 
 TEST_F(ReplyParserTest, StatusReplyPostsTheFirstDifferenceOnly)
 {
-    ResetLinkGlobals();
+    ResetProgramState();
     const int volume = GetU16(g_SysBlock.data() + SB_MASTER_VOLUME);
     const int mute = g_SysBlock[SB_MASTER_MUTE];
     const int source = g_InputSource;

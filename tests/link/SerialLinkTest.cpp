@@ -123,7 +123,7 @@ namespace {
 
 class PlainSerialTest : public ::testing::Test {
 protected:
-    PlainSerialTest() { ResetLinkGlobals(); }
+    PlainSerialTest() { ResetProgramState(); }
 
     CVirtualClock clock;  // the peer's processor only; the port runs in real time
     sim::CSimProcessor processor{clock};

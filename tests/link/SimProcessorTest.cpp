@@ -72,7 +72,7 @@ class SimProcessorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetLinkGlobals();
+        ResetProgramState();
         backend.AddDevice("/dev/sim", processor);
         device = backend.Open("/dev/sim");
         ASSERT_TRUE(device);

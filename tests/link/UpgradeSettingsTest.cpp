@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "link/LinkGlobals.h"
 #include "link/upgrade/UpgradeSettings.h"
-#include "model/SharedDefine.h"
 #include "support/MemorySettingsStore.h"
 
 namespace {
@@ -12,8 +12,8 @@ const std::string kKey = "Software\\KRM-910-PRO.exe\\USB";
 
 class UpgradeSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_strFirmwarePath.clear(); }
-    void TearDown() override { g_strFirmwarePath.clear(); }
+    void SetUp() override { ResetProgramState(); }
+    void TearDown() override { ResetProgramState(); }
 
     CMemorySettingsStore store;
     CUpgradeSettings settings{store};

@@ -41,12 +41,11 @@ class CarvelaDocFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitData();
+        ResetModelState();
         m_doc = std::make_unique<CCarvelaDoc>();
         m_doc->m_KtvData.LoadFromImage(g_CurImage, 0);
-        g_bChineseMsg = 0;
     }
-    void TearDown() override { g_bOnline = 0; }
+    void TearDown() override { ResetModelState(); }
 
     // A model that differs from the defaults in a few places a file must carry.
     void EditRecords()

@@ -110,7 +110,7 @@ class PresetFileFormat : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitData();
+        ResetModelState();
         FillAllImages(7);
     }
 

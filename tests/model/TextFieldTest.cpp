@@ -13,10 +13,10 @@ class TextFieldTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ResetModelState();
         SetNoticeFunction([this](const std::string& text) { notices.push_back(text); });
-        g_bChineseMsg = 0;
     }
-    void TearDown() override { SetNoticeFunction(nullptr); }
+    void TearDown() override { ResetModelState(); }
 
     std::vector<std::string> notices;
 };
@@ -167,15 +167,9 @@ TEST(Globals, StartValuesAndCurveColours)
     EXPECT_EQ(g_nDeviceId, 1);
     EXPECT_EQ(g_strTitle, "KRM-910");
     EXPECT_EQ(g_strModel, "KRM910");
-    EXPECT_EQ(g_strComPort, "NULL");
     EXPECT_EQ(g_CurveArgb[CURVE_EFFECT], 0xDCFF0000u);
     EXPECT_EQ(g_CurveArgb[CURVE_MUSIC], 0xFF3679EDu);
     EXPECT_EQ(g_CurveArgb[CURVE_OUTPUT0 + 7], 0xFF2DF4EBu);
-    g_CommFlags[1] = 1;
-    g_CommFlags[13] = 1;
-    ClearCommFlags();
-    for (const auto& flag : g_CommFlags)
-        EXPECT_EQ(flag.load(), 0);
 }
 
 }  // namespace

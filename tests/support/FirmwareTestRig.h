@@ -68,11 +68,9 @@ struct FirmwareRig : LinkRig {
     CFirmwareUpdate fw{comm, backend, settings,
                        UpgradeViewHooks{[this] { ++closeLinkCalls; }, [this] { ++connectFailures; }}};
 
+    // The program state is reset by the link rig underneath.
     FirmwareRig()
     {
-        g_bChinese = 0;
-        g_strFirmwarePath.clear();
-        g_nHeadCommandCode = 0;
         g_pUpgradeProgress = &bar;
         g_pUpgradeStatus = &status;
         SetNoticeFunction([this](const std::string& text) { notices.push_back(text); });
@@ -85,9 +83,7 @@ struct FirmwareRig : LinkRig {
     {
         comm.StopCommThread(1);
         fw.LeaveUpgradeMode();
-        g_pUpgradeProgress = nullptr;
-        g_pUpgradeStatus = nullptr;
-        SetNoticeFunction(nullptr);
+        ResetProgramState();
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
     }

@@ -11,6 +11,7 @@
 #include "link/CommThread.h"
 #include "link/FrameBuilder.h"
 #include "link/KTVCommand.h"
+#include "link/LinkGlobals.h"
 #include "link/Notifier.h"
 #include "link/ProgressSink.h"
 #include "model/DataDefine.h"
@@ -93,18 +94,6 @@ inline void SeedProcessorWithProgramState(sim::CSimProcessor& processor)
                         g_InputSource.load());
 }
 
-inline void ResetLinkGlobals()
-{
-    InitData();
-    g_bHidOpen = 0;
-    g_bNoDataReply = 0;
-    g_bCommPause = 0;
-    g_bUpgradeMode = 0;
-    g_bUpgradeDone = 0;
-    g_nConnectType = CONNECT_USB;
-    g_pDisplayProgress = nullptr;
-}
-
 // True when no thread holds g_csComm; only for a still point of the clock, where no
 // worker moves.
 inline bool CommLockIsFree()
@@ -129,7 +118,7 @@ struct LinkRig {
 
     LinkRig()
     {
-        ResetLinkGlobals();
+        ResetProgramState();
         // The processor starts with the program's own master settings, so idle status
         // replies report no difference.
         processor.SetStatus(GetU16(g_SysBlock.data() + SB_MASTER_VOLUME),

@@ -17,23 +17,14 @@ class KtvModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetGlobals();
-        InitData();
+        ResetModelState();
         model = std::make_unique<CKTV_Data>();
         model->LoadFromImage(g_CurImage, 0);
     }
     void TearDown() override
     {
         model.reset();
-        ResetGlobals();
-    }
-    static void ResetGlobals()
-    {
-        g_bOnline = 0;
-        g_bMasterDirty = 0;
-        g_bExtraLevelDirty = 0;
-        g_bChinese = 0;
-        SetNoticeFunction(nullptr);
+        ResetModelState();
     }
     // A connection starts: marks cleared, nodes settled, then online.
     void GoOnline()

@@ -200,11 +200,7 @@ struct SessionRig {
 
     explicit SessionRig(bool withProcessor = true)
     {
-        ResetLinkGlobals();
-        g_bOnline = 0;
-        g_bLinkBusy = 0;
-        g_bChinese = 0;
-        g_strHidPath.clear();
+        ResetProgramState();
         if (withProcessor)
             simBackend.AddDevice(kPath, processor);
         // The processor holds what a fresh program holds, unless a test changes it.
@@ -221,10 +217,7 @@ struct SessionRig {
     {
         session.reset();
         comm.StopCommThread(1);
-        g_pDisplayProgress = nullptr;
-        g_bOnline = 0;
-        g_bLinkBusy = 0;
-        g_bChinese = 0;
+        ResetProgramState();
     }
 
     // Lets time pass to a point where the communication thread holds no g_csComm and

@@ -37,10 +37,7 @@ struct StreamLinkRig {
 
     explicit StreamLinkRig(int connectType)
     {
-        ResetLinkGlobals();
-        g_bOnline = 0;
-        g_bLinkBusy = 0;
-        g_bChinese = 0;
+        ResetProgramState();
         SeedProcessorWithProgramState(processor);
         data = std::make_unique<CKTV_Data>();
         data->LoadFromImage(g_CurImage, 0);
@@ -55,10 +52,7 @@ struct StreamLinkRig {
     {
         comm.StopCommThread(1);
         session.reset();
-        g_nConnectType = CONNECT_USB;
-        g_pDisplayProgress = nullptr;
-        g_bOnline = 0;
-        g_bLinkBusy = 0;
+        ResetProgramState();
     }
 
     void Deliver()

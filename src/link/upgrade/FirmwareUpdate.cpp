@@ -1,5 +1,6 @@
 #include "link/upgrade/FirmwareUpdate.h"
 
+#include "link/LinkGlobals.h"
 #include "link/upgrade/UpgradeStatus.h"
 #include "model/SharedDefine.h"
 
@@ -92,7 +93,7 @@ int CFirmwareUpdate::OnUpgradeDone(WPARAM_T, LPARAM_T lParam)
     LeaveUpgradeMode();
     if (m_Hooks.closeLink)
         m_Hooks.closeLink();
-    ShowNotice(g_bChinese ? "固件更新完成!" : "Update successfully!");
+    ShowNotice(LangText("固件更新完成!", "Update successfully!"));
     return 1;
 }
 

@@ -3,13 +3,11 @@
 #include <array>
 
 #include "link/DeviceMessages.h"
+#include "link/LinkGlobals.h"
 #include "link/upgrade/UpgradeSequence.h"
 #include "link/upgrade/UpgradeStatus.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
-
-std::atomic<IProgressSink*> g_pUpgradeProgress{nullptr};
-std::atomic<IUpgradeStatus*> g_pUpgradeStatus{nullptr};
 
 void SetUpgradeStatusText(const std::string& text)
 {

@@ -1,7 +1,9 @@
 #include "link/upgrade/UpgradeSearch.h"
 
+#include "link/DeviceMessages.h"
 #include "link/upgrade/UpgradeHid.h"
 #include "link/upgrade/UpgradeStatus.h"
+#include "model/SharedDefine.h"
 
 bool CUpgradeSearch::Start(int bChinese, unsigned& number)
 {

@@ -2,7 +2,9 @@
 // The search for the processor when a firmware update starts: the processor is opened
 // afresh, and when it is not present yet the search tries again every 50 ms for up to
 // 10 s, showing "Search for upgraded devices" while it waits. It runs on a thread of
-// its own so that the window keeps painting, and reports its end by a posted message.
+// its own so that the window keeps painting, and reports its end by WM_UPGRADE_SEARCH_END:
+// wParam 1 found (the interface is open) or 0 not found within the time limit, lParam the
+// search's number.
 
 #include <atomic>
 #include <chrono>
@@ -11,10 +13,6 @@
 #include "link/KTVCommand.h"
 
 class CUpgradeHid;
-
-// Posted to the main view when the search ends: wParam 1 found (the interface is open)
-// or 0 not found within the time limit, lParam the search's number.
-constexpr unsigned WM_UPGRADE_SEARCH_END = 0x400 + 170;
 
 class CUpgradeSearch {
 public:

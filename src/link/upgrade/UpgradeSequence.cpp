@@ -8,6 +8,7 @@
 
 #include "link/FrameBuilder.h"
 #include "link/KTVCommand.h"
+#include "link/LinkGlobals.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
 
@@ -28,7 +29,7 @@ const char* const kWrongTypeText = "升级文件类型错误！";
 
 const char* FileErrorText()
 {
-    return g_bChinese ? "固件文件错误!" : "Hex File error!";
+    return LangText("固件文件错误!", "Hex File error!");
 }
 
 // The text after the last '.' of the file name (the whole name when it has none).

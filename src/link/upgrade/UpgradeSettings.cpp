@@ -1,6 +1,6 @@
 #include "link/upgrade/UpgradeSettings.h"
 
-#include "model/SharedDefine.h"
+#include "link/LinkGlobals.h"
 
 int CUpgradeSettings::LoadUpgradeSettings(const std::string& appDir)
 {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <string>
 
+#include "link/LinkGlobals.h"
 #include "link/ProgressSink.h"
 
 class IUpgradeStatus {
@@ -15,16 +16,8 @@ public:
     virtual void SetStatusText(const std::string& text) = 0;
 };
 
-// Published by the update dialog from its start until it closes; null otherwise. The
-// dialog refuses to close while an update runs, so the update's threads (which are
-// ended before update mode is left) never use a withdrawn one.
-extern std::atomic<IProgressSink*> g_pUpgradeProgress;
-extern std::atomic<IUpgradeStatus*> g_pUpgradeStatus;
+// The dialog publishes both through g_pUpgradeProgress and g_pUpgradeStatus
+// (link/LinkGlobals.h).
 
 // Sets the status line when one is published.
 void SetUpgradeStatusText(const std::string& text);
-// A Chinese/English pair chosen by a language flag.
-inline const char* LanguageText(int bChinese, const char* chinese, const char* english)
-{
-    return bChinese ? chinese : english;
-}

@@ -1,12 +1,11 @@
 #include "link/upgrade/UpgradeTransaction.h"
 
 #include "link/DeviceMessages.h"
+#include "link/LinkGlobals.h"
 #include "link/upgrade/UpgradeHid.h"
 #include "link/upgrade/UpgradeSequence.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
-
-std::atomic<int> g_nHeadCommandCode{0};
 
 std::chrono::milliseconds CUpgradeTransaction::ReplyPause(int code)
 {

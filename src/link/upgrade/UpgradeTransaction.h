@@ -13,14 +13,11 @@
 #include <chrono>
 
 #include "link/CommThread.h"
+#include "link/LinkGlobals.h"
 #include "link/SendData.h"
 
 class CUpgradeSequence;
 class CUpgradeHid;
-
-// The code of the firmware frame last taken for sending; 0 while no update runs. A
-// removal of the processor is ignored while it is 176 or 255 (the processor restarts).
-extern std::atomic<int> g_nHeadCommandCode;
 
 class CUpgradeTransaction : public IUpgradeTransaction {
 public:
