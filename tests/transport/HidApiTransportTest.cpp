@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         hid::Reset();
-        ResetLinkGlobals();
+        ResetProgramState();
         ASSERT_FALSE(other.path.empty());
         ASSERT_FALSE(processor.path.empty());
     }
