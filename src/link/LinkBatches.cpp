@@ -79,6 +79,7 @@ void CLinkBatches::QueueGainGroup(int channel)
 
 void CLinkBatches::OpenProgress(int bOverProgramDlg)
 {
+    m_nFormRangeUpper = m_nSendCount;
     if (IProgressSink* form = m_Screen.FormProgress()) {
         form->SetRange(0, m_nSendCount);
         form->SetPos(0);
@@ -234,26 +235,132 @@ int CLinkBatches::ReadDevicePresets()
 
 void CLinkBatches::SendChannelBlock(int channel)
 {
+    SendOutputBlock(channel, true);
+}
+
+void CLinkBatches::SendOutputBlockMuted(int channel)
+{
+    SendOutputBlock(channel, false);
+}
+
+// Saves the output's on state and queues its gain group switched off.
+void CLinkBatches::QueueSwitchedOff(CKTV_OutData& output, int channel)
+{
+    m_nSavedOn = output.GetOn();
+    output.SetOn(0);
+    output.SetGainPending(0);
+    QueueGainGroup(channel);
+}
+
+void CLinkBatches::SendOutputBlock(int channel, bool bMayCloseTransfer)
+{
     CKTV_OutData* output = m_Data.GetOutput(channel);
     if (!IsLinkOpen() || !output)
         return;
     CommLock lock(g_csComm);
-    m_nSavedOn = output->GetOn();
-    output->SetOn(0);
-    output->SetGainPending(0);
-    QueueGainGroup(channel);
+    QueueSwitchedOff(*output, channel);
 
     output->WriteToImage();
-    std::unique_ptr<CSendData> block = BuildBlockFrame(0, TYPE_OUTPUT, channel, 1, 1);
-    if (block && IsLinkModeEndChannel(channel)) {
-        block->SetCloseOnReply(1);
-        g_bLinkBusy = 1;
-    }
-    Queue(std::move(block));
+    QueueLiveBlock(TYPE_OUTPUT, channel, channel, bMayCloseTransfer);
 
     output->SetOn(m_nSavedOn);
     output->SetGainPending(0);
     QueueGainGroup(channel);
+}
+
+// The live block of one record; when it ends the transfer of the link mode that is on, its
+// reply closes the transfer.
+void CLinkBatches::QueueLiveBlock(int type, int frameChannel, int channel, bool bMayCloseTransfer)
+{
+    std::unique_ptr<CSendData> block = BuildBlockFrame(0, type, frameChannel, 1, 1);
+    if (block && bMayCloseTransfer && IsLinkModeEndChannel(channel)) {
+        block->SetCloseOnReply(1);
+        g_bLinkBusy = 1;
+    }
+    Queue(std::move(block));
+}
+
+template <class Input>
+void CLinkBatches::SendInputBlock(Input* input, int type, int channel, int frameChannel, bool bDelayLast)
+{
+    if (!IsLinkOpen() || !input)
+        return;
+    CommLock lock(g_csComm);
+    const auto queuePartA = [&](bool bDelayed) {
+        if (const std::optional<FrameRequest> request = input->WritePartA(1)) {
+            std::unique_ptr<CSendData> item = BuildRequestFrame(*request);
+            if (item && bDelayed)
+                item->SetDelayed(1);
+            Queue(std::move(item));
+        }
+    };
+    m_nSavedOn = std::uint8_t(input->GetOn());
+    input->SetOn(0);
+    input->SetPendingA(0);
+    queuePartA(false);
+
+    input->WriteToImage();
+    QueueLiveBlock(type, frameChannel, channel, true);
+
+    input->SetOn(m_nSavedOn);
+    input->SetPendingA(0);
+    queuePartA(bDelayLast);
+}
+
+void CLinkBatches::SendMicBlock(int channel)
+{
+    SendInputBlock(m_Data.GetMicIn(channel), TYPE_MIC, channel, channel, false);
+}
+
+void CLinkBatches::SendMusicBlock(int channel)
+{
+    SendInputBlock(m_Data.GetMusicIn(channel), TYPE_MUSIC, channel, channel + MUSIC_CHANNEL, true);
+}
+
+void CLinkBatches::SendEffectBlock(int slot)
+{
+    if (!IsLinkOpen())
+        return;
+    CommLock lock(g_csComm);
+    m_Data.GetEffect()->SaveToImage();
+    Queue(BuildBlockFrame(0, TYPE_EFFECT, slot, 1, 1));
+}
+
+void CLinkBatches::PulseOutputOff(int channel)
+{
+    CKTV_OutData* output = m_Data.GetOutput(channel);
+    if (!IsLinkOpen() || !output)
+        return;
+    CommLock lock(g_csComm);
+    QueueSwitchedOff(*output, channel);
+    output->SetOn(m_nSavedOn);
+}
+
+void CLinkBatches::SendEffectPreset(int slot, int bPack)
+{
+    if (!IsLinkOpen())
+        return;
+    CommLock lock(g_csComm);
+    if (bPack)
+        m_Data.GetEffect()->SaveToImage();
+    std::unique_ptr<CSendData> item = BuildBlockFrame(slot, TYPE_EFFECT, 0, 1, 0);
+    if (!item)
+        return;
+    item->SetInBatch(1);
+    item->SetBatchPos(m_nFormRangeUpper);
+    item->SetWriteBatchEnd(1);
+    Queue(std::move(item));
+    ++m_nSendCount;
+    g_bLinkBusy = 1;
+    m_Screen.ShowProgress(1);
+}
+
+void CLinkBatches::SendFactoryReset()
+{
+    if (!IsLinkOpen() || !g_bOnline)
+        return;
+    CommLock lock(g_csComm);
+    Queue(BuildSystemFrame(SYS_FACTORY_RESET, 0));
 }
 
 void CLinkBatches::MuteLinkGroup(int channel, int bMute)

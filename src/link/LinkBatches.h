@@ -29,6 +29,7 @@
 class CCommThread;
 class CKTVCommand;
 class CKTV_Data;
+class CKTV_OutData;
 
 class CLinkBatches {
 public:
@@ -48,6 +49,24 @@ public:
     void SendChannelBlock(int channel);
     void MuteLinkGroup(int channel, int bMute);
     void CopyChannel(int from, int to);
+    // Operations nothing in the program calls yet; each does nothing while the link is
+    // closed.
+    // The whole input block around switching the input off, as SendChannelBlock does for
+    // an output (the part-A item in place of the gain group); the music input's last
+    // item carries the delayed-send mark.
+    void SendMicBlock(int channel);
+    void SendMusicBlock(int channel);
+    // The effect record packed and its live block sent.
+    void SendEffectBlock(int slot);
+    // SendChannelBlock without the close-on-reply mark.
+    void SendOutputBlockMuted(int channel);
+    // The output switched off for one gain-group write, then on again without a write.
+    void PulseOutputOff(int channel);
+    // The live effect block stored into effect preset slot, as a one-item write batch at
+    // the end of the form's progress range.
+    void SendEffectPreset(int slot, int bPack);
+    // While the program is online: the processor's factory reset.
+    void SendFactoryReset();
     // The editing code calls it with 1 before and 0 after a group update; nothing to do.
     void GroupUpdateHook(int) {}
     int IsLinkModeEndChannel(int channel);
@@ -66,6 +85,11 @@ private:
     void QueueMember(std::unique_ptr<CSendData> item, EndMark end = EndMark::None,
                      bool bKeepPosition = false);
     void QueueGainGroup(int channel);
+    void QueueSwitchedOff(CKTV_OutData& output, int channel);
+    void SendOutputBlock(int channel, bool bMayCloseTransfer);
+    void QueueLiveBlock(int type, int frameChannel, int channel, bool bMayCloseTransfer);
+    template <class Input>
+    void SendInputBlock(Input* input, int type, int channel, int frameChannel, bool bDelayLast);
     void OpenProgress(int bOverProgramDlg);
     void MuteMasterForBatch() REQUIRES(g_csComm);
     void RestoreMasterAfterBatch() REQUIRES(g_csComm);
@@ -77,6 +101,7 @@ private:
     std::function<void()> m_ShowConnectFailure;
 
     int m_nSendCount = 0;
+    int m_nFormRangeUpper = 0;  // the upper bound the form's bar was last given
     std::uint8_t m_nSavedMasterMute = 0;
     std::uint8_t m_nSavedOn = 0;
     std::array<std::uint8_t, OUTPUT_COUNT> m_SavedGroupOn{};

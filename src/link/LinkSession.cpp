@@ -115,6 +115,50 @@ int CLinkSession::OpenHidPath()
     return 1;
 }
 
+int CLinkSession::ReopenHid()
+{
+    // A running worker keeps its device: closing it would pull it from under the worker.
+    if (m_Comm.HasWorker())
+        return 0;
+    CloseDevice();
+    m_Comm.SetDeviceOpen(0);
+    return FindHidDevice();
+}
+
+void CLinkSession::OnHidReopen(WPARAM_T, LPARAM_T)
+{
+    if (ReopenHid())
+        m_Comm.StartCommThread();
+}
+
+int CLinkSession::ListHidDevices()
+{
+    g_HidPathList.clear();
+    for (const HidDeviceInfo& info : m_Backend.Enumerate())
+        if (IsProcessorInterface(info))
+            g_HidPathList.push_back(info.path);
+    if (g_HidPathList.empty()) {
+        g_bHidOpen = 0;
+        return 0;
+    }
+    return 1;
+}
+
+int CLinkSession::FindFreeDevice()
+{
+    if (!g_strHidPath.empty() && m_Claims.IsDeviceFree(g_strHidPath))
+        return 1;
+    if (!ListHidDevices())
+        return 0;
+    for (const std::string& path : g_HidPathList)
+        if (m_Claims.IsDeviceFree(path)) {
+            g_strHidPath = path;
+            return 1;
+        }
+    g_strHidPath.clear();
+    return 0;
+}
+
 // The communication thread must have been stopped before.
 int CLinkSession::CloseHid()
 {

@@ -77,6 +77,19 @@ public:
     // Stops the worker and closes the link when it is open; no message. Returns 1.
     int CloseLink();
     int StopCommThread(int bClose) { return m_Comm.StopCommThread(bClose); }
+    // Closes the interface and searches again; 0 while a worker runs over it.
+    int ReopenHid();
+    // Handler of WM_HID_REOPEN (nothing posts it): reopens, and starts the worker when the
+    // processor was found.
+    void OnHidReopen(WPARAM_T wParam = 0, LPARAM_T lParam = 0);
+
+    // ---- the search among several processors (nothing calls it yet) ----
+    // g_HidPathList := the path of every present processor interface; 0 when there is
+    // none (the link is then marked closed).
+    int ListHidDevices();
+    // g_strHidPath := a processor interface no running copy has claimed: the current one
+    // when it is free, else the first free one listed; emptied and 0 when none is free.
+    int FindFreeDevice();
     int ReleaseDeviceClaim();
     // The steps every close shares, whatever the connection type: the link marked closed,
     // nothing pending, the link display reset and the Connect button shown disconnected.

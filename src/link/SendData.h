@@ -43,6 +43,11 @@ public:
     int GetCommand() const { return m_nCommand; }
     void SetCloseOnReply(int bClose) { m_bCloseOnReply = bClose; }
     int GetCloseOnReply() const { return m_bCloseOnReply; }
+    // Two values of the item that nothing reads yet.
+    void SetSpareA(int value) { m_nSpareA = value; }
+    int GetSpareA() const { return m_nSpareA; }
+    void SetSpareB(int value) { m_nSpareB = value; }
+    int GetSpareB() const { return m_nSpareB; }
 
     // Puts the next piece of the frame into report bytes 1..312 (the rest of the report
     // zero) and returns 1; returns 0 and changes nothing once the whole frame has gone.
@@ -69,4 +74,6 @@ private:
     int m_bDelayed = 0;
     int m_nCommand = 0;
     int m_bCloseOnReply = 0;
+    int m_nSpareA = 0;
+    int m_nSpareB = 0;
 };

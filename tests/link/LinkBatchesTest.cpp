@@ -65,6 +65,8 @@ Want OutputWrite(int slot, int channel, int pos, char mark = '-')
     return {W, slot, TYPE_OUTPUT, channel, 0, pos, mark};
 }
 Want MusicWrite(int slot, int pos) { return {W, slot, TYPE_MUSIC, MUSIC_CHANNEL, 0, pos, '-'}; }
+Want MicPartA() { return {W, 0, TYPE_MIC, 0, IN_ITEM_PART_A, -1, '-'}; }
+Want MusicPartA() { return {W, 0, TYPE_MUSIC, MUSIC_CHANNEL, IN_ITEM_PART_A, -1, '-'}; }
 
 struct BatchCase {
     const char* name;
@@ -192,6 +194,37 @@ std::vector<BatchCase> BatchCases()
              r.session->Batches().MuteLinkGroup(1, 1);
          },
          [] { return std::vector<Want>{GainGroup(0, -1), GainGroup(1, -1)}; }, -1, {}, 0},
+        {"MicBlock", [](SessionRig& r) { r.session->Batches().SendMicBlock(0); },
+         [] { return std::vector<Want>{MicPartA(), {W, 0, TYPE_MIC, 0, 0, -1, '-'}, MicPartA()}; }, -1, {}, 0},
+        {"MusicBlock", [](SessionRig& r) { r.session->Batches().SendMusicBlock(0); },
+         [] { return std::vector<Want>{MusicPartA(), MusicWrite(0, -1), MusicPartA()}; }, -1, {}, 0},
+        {"EffectBlock", [](SessionRig& r) { r.session->Batches().SendEffectBlock(0); },
+         [] { return std::vector<Want>{{W, 0, TYPE_EFFECT, 0, 0, -1, '-'}}; }, -1, {}, 0},
+        {"OutputBlockMutedNeverClosesATransfer",
+         [](SessionRig& r) {
+             r.screen.buttonsOn = {ILinkScreen::LINK_MODE_ALL};
+             r.session->Batches().SendOutputBlockMuted(5);
+         },
+         [] { return std::vector<Want>{GainGroup(5, -1), OutputWrite(0, 5, -1), GainGroup(5, -1)}; }, -1,
+         {}, 0},
+        {"PulseOutputOff", [](SessionRig& r) { r.session->Batches().PulseOutputOff(3); },
+         [] { return std::vector<Want>{GainGroup(3, -1)}; }, -1, {}, 0},
+        {"EffectPresetAfterAStore",
+         [](SessionRig& r) {
+             r.session->Batches().SendPreset(3, 1);
+             DrainQueue(r.command);
+             r.screen.events.clear();
+             r.session->Batches().SendEffectPreset(23, 1);
+         },
+         [] { return std::vector<Want>{{W, 23, TYPE_EFFECT, 0, 0, 8, 'W'}}; }, 8, {"show 1"}, 1},
+        {"FactoryResetOnline",
+         [](SessionRig& r) {
+             g_bOnline = 1;
+             r.session->Batches().SendFactoryReset();
+         },
+         [] { return std::vector<Want>{{W, 0, TYPE_SYSTEM, SYS_FACTORY_RESET, 0, -1, '-'}}; }, -1, {}, 0},
+        {"FactoryResetOffline", [](SessionRig& r) { r.session->Batches().SendFactoryReset(); },
+         [] { return std::vector<Want>{}; }, -1, {}, 0},
         {"SendCommand", [](SessionRig& r) { r.session->Batches().SendCommand(SYS_CHANNEL_TYPES, 0); },
          [] { return std::vector<Want>{{W, 0, TYPE_SYSTEM, SYS_CHANNEL_TYPES, 0, -1, '-'}}; }, -1, {}, 0},
     };
@@ -303,6 +336,20 @@ TEST_F(BatchPayloadTest, ChannelBlockAndGroupMuteRestoreTheOnStateWithoutLeaving
     EXPECT_EQ(rig.data->GetOutput(4)->GetGainPending(), 0);
 }
 
+TEST_F(BatchPayloadTest, MusicBlockDelaysItsLastItemAndRestoresTheInputsOnState)
+{
+    rig.data->GetMusicIn(0)->SetOn(1);
+    rig.session->Batches().SendMusicBlock(0);
+    ASSERT_EQ(rig.command.GetCount(), 3);
+    CSendData* first = rig.command.GetHead();
+    EXPECT_EQ(first->IsDelayed(), 0);
+    rig.command.RemoveHead();
+    rig.command.RemoveHead();
+    EXPECT_EQ(rig.command.GetHead()->IsDelayed(), 1) << "the music input's last item waits";
+    EXPECT_EQ(rig.data->GetMusicIn(0)->GetOn(), 1);
+    EXPECT_EQ(rig.data->GetMusicIn(0)->GetPendingA(), 0);
+}
+
 // ---- a closed link ---------------------------------------------------------------------------------
 
 TEST(ClosedLinkBatchTest, QueuesNothingAndOnlyTheReadsAndStoresReportIt)
@@ -316,6 +363,13 @@ TEST(ClosedLinkBatchTest, QueuesNothingAndOnlyTheReadsAndStoresReportIt)
     b.SendChannelBlock(1);
     b.MuteLinkGroup(1, 1);
     b.CopyChannel(6, 7);
+    b.SendMicBlock(0);
+    b.SendMusicBlock(0);
+    b.SendEffectBlock(0);
+    b.SendOutputBlockMuted(2);
+    b.PulseOutputOff(2);
+    b.SendEffectPreset(21, 1);
+    b.SendFactoryReset();
     EXPECT_TRUE(rig.messages.empty());
     b.SendPreset(1, 1);
     b.ReadChannelBlocks(1, 0);

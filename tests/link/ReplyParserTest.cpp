@@ -409,4 +409,40 @@ TEST_F(ReplyParserTest, BatchMarksMoveTheProgressAndEndTheTransfer)
     g_pDisplayProgress = nullptr;
 }
 
+// ---- the serial and socket feeds --------------------------------------------------------------
+
+TEST_F(ReplyParserTest, SerialBytesAndSocketPiecesCompleteTheSameFrame)
+{
+    const Bytes reply = Cat({0x11, 0x22}, Ack());
+    QueueHead();
+    ClearCommFlags();
+    for (std::size_t i = 0; i + 1 < reply.size(); ++i)
+        ASSERT_EQ(command.ReceiveByte(reply[i]), 0) << i;
+    EXPECT_EQ(g_CommFlags[1], 0) << "not complete before its last byte";
+    EXPECT_EQ(command.ReceiveByte(reply.back()), 1);
+    EXPECT_EQ(command.GetCount(), 0) << "the acknowledgement took the head";
+    EXPECT_EQ(g_CommFlags[1], 0) << "and with it the serial sender's state";
+
+    QueueHead();
+    std::copy(reply.begin(), reply.end(), g_SocketRxBuf.begin());
+    EXPECT_EQ(command.ReceiveSocket(int(reply.size())), 1);
+    EXPECT_EQ(command.GetCount(), 0);
+    EXPECT_TRUE(std::all_of(g_SocketRxBuf.begin(), g_SocketRxBuf.end(), [](std::uint8_t b) { return b == 0; }))
+        << "a piece is parsed once";
+    EXPECT_EQ(command.ReceiveSocket(SOCKET_RX_SIZE * 10), 0) << "a count beyond the buffer reads the buffer only";
+}
+
+TEST_F(ReplyParserTest, GarbledSerialFrameIsMarkedInvalid)
+{
+    Bytes reply = Ack();
+    reply[reply.size() - 2] ^= 0xFF;
+    QueueHead();
+    ClearCommFlags();
+    for (const std::uint8_t b : reply)
+        EXPECT_EQ(command.ReceiveByte(b), 0);
+    EXPECT_EQ(g_CommFlags[1], 1);
+    EXPECT_EQ(g_CommFlags[5], 1);
+    EXPECT_EQ(command.GetCount(), 1);
+}
+
 } // namespace

@@ -97,6 +97,19 @@ int CFirmwareUpdate::OnUpgradeDone(WPARAM_T, LPARAM_T lParam)
     return 1;
 }
 
+void CFirmwareUpdate::OnUpgradeFailed()
+{
+    const bool open = m_Comm.IsDeviceOpen() != 0;
+    if (open)
+        m_Comm.StopCommThread(1);
+    // Leaving update mode ends its search and frame code too, as every end of an update
+    // does.
+    LeaveUpgradeMode();
+    if (open && m_Hooks.closeLink)
+        m_Hooks.closeLink();
+    ShowNotice(g_bChinese ? "固件更新失败！" : "The firmware update failed");
+}
+
 void CFirmwareUpdate::LeaveUpgradeMode()
 {
     m_Search.Cancel();

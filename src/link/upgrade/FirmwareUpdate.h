@@ -75,6 +75,10 @@ public:
     // Ends update mode after the worker was stopped (lost link, removal of the
     // processor): ends a search, closes the update's interface, forgets the frame code.
     void LeaveUpgradeMode();
+    // Ends an update that failed (nothing calls it yet): the worker of an open link is
+    // stopped and the link closed, update mode left, and "The firmware update failed"
+    // told.
+    void OnUpgradeFailed();
 
     bool IsSearching() const { return m_Search.IsRunning(); }
     // True while the frame in flight makes the processor restart (176, or the search

@@ -203,3 +203,9 @@ void CUpgradeSequence::QueueControllerUpgradeStep(CKTVCommand& command)
         m_nCtrlUpgradeStep = STEP_FINISHED;
     }
 }
+
+void CUpgradeSequence::QueueSearchRequest(CKTVCommand& command)
+{
+    const std::vector<std::uint8_t> zeros(DSP_CHUNK, 0);
+    command.AddCommand(BuildUpgradeFrame(UPG_SEARCH, zeros, 0));
+}

@@ -60,6 +60,9 @@ public:
     void NextUpgradeStep(CKTVCommand& command);
     void QueueDspUpgradeStep(CKTVCommand& command);
     void QueueControllerUpgradeStep(CKTVCommand& command);
+    // Queues the search for a device that waits for an update (code 255, a zero payload);
+    // nothing in the program asks for it yet.
+    static void QueueSearchRequest(CKTVCommand& command);
 
     int IsDspImageLoaded() const { return m_bDspImageLoaded; }
     int IsCtrlImageLoaded() const { return m_bCtrlImageLoaded; }

@@ -4,6 +4,7 @@
 #include "link/LinkGlobals.h"
 #include "link/upgrade/UpgradeHid.h"
 #include "link/upgrade/UpgradeSequence.h"
+#include "link/upgrade/UpgradeStatus.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
 
@@ -66,6 +67,8 @@ int CUpgradeTransaction::HidUpgradeWrite()
         m_Link.clock.SleepFor(IDLE_PAUSE);
         return 0;
     }
+    if (m_nUpgradeCommand == UPG_SEARCH)
+        return SearchForWaitingDevice(*device);
     if (head->GetAttempts() > MAX_SENDS) {
         PostLinkLost();
         return 0;
@@ -78,6 +81,26 @@ int CUpgradeTransaction::HidUpgradeWrite()
                 return 1;
         }
         device->SendOutputReport(m_OutReport.data());
+    }
+    return 0;
+}
+
+int CUpgradeTransaction::SearchForWaitingDevice(IHidDevice& device)
+{
+    m_OutReport.fill(0);
+    for (std::size_t i = 1; i + 1 <= 64; i += 2) {
+        m_OutReport[i] = 'C';
+        m_OutReport[i + 1] = 0x11;
+    }
+    while (g_bHidOpen) {
+        device.SendOutputReport(m_OutReport.data());
+        m_Link.clock.SleepFor(SEARCH_REPORT_PAUSE);
+        SetUpgradeStatusText(LanguageText(g_bChinese, "搜索待升级设备", "Search for upgraded devices"));
+        if (m_Link.clock.Now() - m_TransferStart > SEARCH_TIME) {
+            m_Link.command.RemoveHead();
+            m_Link.clock.SleepFor(SEARCH_END_PAUSE);
+            return 0;
+        }
     }
     return 0;
 }

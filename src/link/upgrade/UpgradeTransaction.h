@@ -26,6 +26,9 @@ public:
     static constexpr auto LOST_PAUSE = std::chrono::milliseconds(10);
     static constexpr auto RESTART_WAIT = std::chrono::milliseconds(3000);
     static constexpr int MAX_SENDS = 2;
+    static constexpr auto SEARCH_REPORT_PAUSE = std::chrono::milliseconds(5);
+    static constexpr auto SEARCH_TIME = std::chrono::milliseconds(1000);
+    static constexpr auto SEARCH_END_PAUSE = std::chrono::milliseconds(1000);
 
     CUpgradeTransaction(const UpgradeContext& link, CUpgradeSequence& sequence, CUpgradeHid& hid)
         : m_Link(link), m_Sequence(sequence), m_Hid(hid)
@@ -43,6 +46,9 @@ public:
 
 private:
     void PostLinkLost();
+    // The search item (255): a report of 'C', 0x11 pairs written every 5 ms for a second,
+    // then the item is dropped; its own frame never goes out.
+    int SearchForWaitingDevice(IHidDevice& device);
 
     UpgradeContext m_Link;
     CUpgradeSequence& m_Sequence;
