@@ -26,19 +26,77 @@ CEffect_Data::CEffect_Data() : m_Argb(g_CurveArgb[CURVE_EFFECT])
 
 // ---- setters ----------------------------------------------------------------------------------
 
-void CEffect_Data::SetName(const std::string& name) { ModelLock lock(g_csModel); StoreAndMark(m_strName, name, m_bPendingName); }
+void CEffect_Data::SetName(const std::string& name)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_strName, name, m_bPendingName);
+}
 
-void CEffect_Data::SetBalance(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nA1, v, m_bPendingA); }
-void CEffect_Data::SetDelay(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nA2, v, m_bPendingA); }
-void CEffect_Data::SetParamA3(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nA3, v, m_bPendingA); }
-void CEffect_Data::SetParamA4(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nA4, v, m_bPendingA); }
-void CEffect_Data::SetParamA5(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nA5, v, m_bPendingA); }
-void CEffect_Data::SetTime(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nB1, v, m_bPendingB); }
-void CEffect_Data::SetParamB2(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nB2, v, m_bPendingB); }
-void CEffect_Data::SetParamB3(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nB3, v, m_bPendingB); }
-void CEffect_Data::SetParamB4(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nB4, v, m_bPendingB); }
-void CEffect_Data::SetParamB5(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nB5, v, m_bPendingB); }
-void CEffect_Data::SetPreDelay(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nB6, v, m_bPendingB); }
+void CEffect_Data::SetBalance(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nA1, v, m_bPendingA);
+}
+
+void CEffect_Data::SetDelay(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nA2, v, m_bPendingA);
+}
+
+void CEffect_Data::SetParamA3(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nA3, v, m_bPendingA);
+}
+
+void CEffect_Data::SetParamA4(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nA4, v, m_bPendingA);
+}
+
+void CEffect_Data::SetParamA5(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nA5, v, m_bPendingA);
+}
+
+void CEffect_Data::SetTime(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nB1, v, m_bPendingB);
+}
+
+void CEffect_Data::SetParamB2(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nB2, v, m_bPendingB);
+}
+
+void CEffect_Data::SetParamB3(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nB3, v, m_bPendingB);
+}
+
+void CEffect_Data::SetParamB4(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nB4, v, m_bPendingB);
+}
+
+void CEffect_Data::SetParamB5(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nB5, v, m_bPendingB);
+}
+
+void CEffect_Data::SetPreDelay(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nB6, v, m_bPendingB);
+}
 
 void CEffect_Data::SetPendingName(int v) { ModelLock lock(g_csModel); m_bPendingName = v; }
 void CEffect_Data::SetPendingA(int v) { ModelLock lock(g_csModel); m_bPendingA = v; }

@@ -103,6 +103,11 @@ FrameRequest CKTV_Data::TakeNextDirty()
 {
     CommLock comm(g_csComm);
     ModelLock model(g_csModel);
+    return ServeFirstPending();
+}
+
+FrameRequest CKTV_Data::ServeFirstPending()
+{
     if (g_bMasterDirty.exchange(0))
         return FrameRequest::System(SYS_MASTER, 0);
     if (g_bExtraLevelDirty.exchange(0))

@@ -70,12 +70,14 @@ public:
     {
         CommLock comm(g_csComm);
         ModelLock model(g_csModel);
-        return std::forward<BuildFn>(build)(TakeNextDirty());
+        return std::forward<BuildFn>(build)(ServeFirstPending());
     }
     // The same without a frame: serves one group and returns what to send.
     FrameRequest TakeNextDirty();
 
 private:
+    FrameRequest ServeFirstPending() REQUIRES(g_csComm, g_csModel);
+
     CEffect_Data m_Effect;
     CKTV_MicRoute m_MicRoute;
     CKTV_MusicRoute m_MusicRoute;

@@ -75,13 +75,41 @@ void CKTV_OutData::StoreEqMode(std::uint8_t mode)
 
 // ---- setters ----------------------------------------------------------------------------------
 
-void CKTV_OutData::SetName(const std::string& name) { ModelLock lock(g_csModel); StoreAndMark(m_strName, name, m_bNamePending); }
-void CKTV_OutData::SetDelay(std::uint16_t samples) { ModelLock lock(g_csModel); StoreAndMark(m_nDelay, samples, m_bGainPending); }
-void CKTV_OutData::SetOn(std::uint8_t on) { ModelLock lock(g_csModel); StoreAndMark(m_nOn, on, m_bGainPending); }
-void CKTV_OutData::SetLevel2(std::uint8_t code) { ModelLock lock(g_csModel); StoreAndMark(m_nLevel2, code, m_bGainPending); }
-void CKTV_OutData::SetLevel(std::uint16_t code) { ModelLock lock(g_csModel); StoreAndMark(m_nLevel, code, m_bGainPending); }
-void CKTV_OutData::SetMuted(int muted) { ModelLock lock(g_csModel); StoreAndMark(m_bMuted, muted, m_bGainPending); }
+void CKTV_OutData::SetName(const std::string& name)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_strName, name, m_bNamePending);
+}
 
+void CKTV_OutData::SetDelay(std::uint16_t samples)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nDelay, samples, m_bGainPending);
+}
+
+void CKTV_OutData::SetOn(std::uint8_t on)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nOn, on, m_bGainPending);
+}
+
+void CKTV_OutData::SetLevel2(std::uint8_t code)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nLevel2, code, m_bGainPending);
+}
+
+void CKTV_OutData::SetLevel(std::uint16_t code)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nLevel, code, m_bGainPending);
+}
+
+void CKTV_OutData::SetMuted(int muted)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_bMuted, muted, m_bGainPending);
+}
 
 // The linked setters store, copy to the link group, then mark their own group.
 void CKTV_OutData::GainGroupChanged()
@@ -189,9 +217,17 @@ void CKTV_OutData::SetLegacyD(std::uint8_t v)
     m_Off[D] = v == 0;
     StoreAndMark(m_Legacy[D], v, m_bMixPending);
 }
-void CKTV_OutData::SetBalance(std::uint8_t percent) { ModelLock lock(g_csModel); StoreAndMark(m_nBalance, percent, m_bMixPending); }
-void CKTV_OutData::SetSwitches(std::uint8_t bits) { ModelLock lock(g_csModel); StoreAndMark(m_nSwitches, bits, m_bMixPending); }
+void CKTV_OutData::SetBalance(std::uint8_t percent)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nBalance, percent, m_bMixPending);
+}
 
+void CKTV_OutData::SetSwitches(std::uint8_t bits)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nSwitches, bits, m_bMixPending);
+}
 
 // Off A and off B switch their level between 1 (shown) and 0.
 void CKTV_OutData::SetOffA(int off)
@@ -207,10 +243,23 @@ void CKTV_OutData::SetOffB(int off)
     m_Legacy[B] = off == 0 ? 1 : 0;
     StoreAndMark(m_Off[B], off, m_bMixPending);
 }
-void CKTV_OutData::SetOffC(int off) { ModelLock lock(g_csModel); StoreAndMark(m_Off[C], off, m_bMixPending); }
-void CKTV_OutData::SetOffD(int off) { ModelLock lock(g_csModel); StoreAndMark(m_Off[D], off, m_bMixPending); }
-void CKTV_OutData::SetOffE(int off) { ModelLock lock(g_csModel); StoreAndMark(m_Off[E], off, m_bMixPending); }
+void CKTV_OutData::SetOffC(int off)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_Off[C], off, m_bMixPending);
+}
 
+void CKTV_OutData::SetOffD(int off)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_Off[D], off, m_bMixPending);
+}
+
+void CKTV_OutData::SetOffE(int off)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_Off[E], off, m_bMixPending);
+}
 
 // The front pairs show one of their legacy levels from the start.
 void CKTV_OutData::SetIndex(std::uint8_t index)

@@ -21,15 +21,59 @@ void CMIC_InData::SetName(const std::string& name)
     std::memcpy(m_Name.data(), name.data(), std::min(name.size(), m_Name.size()));
     m_bPendingName = g_bOnline;
 }
-void CMIC_InData::SetLevel(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nLevel, v, m_bPendingA); }
-void CMIC_InData::SetMuted(int v) { ModelLock lock(g_csModel); StoreAndMark(m_bMuted, v, m_bPendingA); }
-void CMIC_InData::SetDelay(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nDelay, v, m_bPendingA); }
-void CMIC_InData::SetOn(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nOn, v, m_bPendingA); }
-void CMIC_InData::SetPolarity(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nPolarity, v, m_bPendingA); }
-void CMIC_InData::SetAuxFlag(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nFlag, v, m_bPendingA); }
-void CMIC_InData::SetThreshold(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nThreshold, v, m_bPendingThreshold); }
-void CMIC_InData::SetLimitAttack(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nLimitAttack, v, m_bPendingLimiter); }
-void CMIC_InData::SetLimitRelease(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nLimitRelease, v, m_bPendingLimiter); }
+void CMIC_InData::SetLevel(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nLevel, v, m_bPendingA);
+}
+
+void CMIC_InData::SetMuted(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_bMuted, v, m_bPendingA);
+}
+
+void CMIC_InData::SetDelay(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nDelay, v, m_bPendingA);
+}
+
+void CMIC_InData::SetOn(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nOn, v, m_bPendingA);
+}
+
+void CMIC_InData::SetPolarity(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nPolarity, v, m_bPendingA);
+}
+
+void CMIC_InData::SetAuxFlag(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nFlag, v, m_bPendingA);
+}
+
+void CMIC_InData::SetThreshold(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nThreshold, v, m_bPendingThreshold);
+}
+
+void CMIC_InData::SetLimitAttack(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nLimitAttack, v, m_bPendingLimiter);
+}
+
+void CMIC_InData::SetLimitRelease(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nLimitRelease, v, m_bPendingLimiter);
+}
 
 void CMIC_InData::SetGain(int code)
 {

@@ -37,7 +37,7 @@ private:
     std::recursive_mutex m_Mutex;
 };
 
-extern CModelMutex g_csModel;
+extern CModelMutex g_csModel ACQUIRED_AFTER(g_csComm);
 
 using ModelLock = CScopedLock<CModelMutex>;
 

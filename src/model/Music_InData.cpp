@@ -13,16 +13,59 @@ void CMusic_InData::BuildBands(int lastBand, int crossoverItem, int /*ignored*/)
 
 // ---- setters ----------------------------------------------------------------------------------
 
-void CMusic_InData::SetName(const std::string& name) { ModelLock lock(g_csModel); StoreAndMark(m_strName, name, m_bPendingName); }
+void CMusic_InData::SetName(const std::string& name)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_strName, name, m_bPendingName);
+}
 
-void CMusic_InData::SetOn(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nOn, v, m_bPendingA); }
-void CMusic_InData::SetPolarity(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nPolarity, v, m_bPendingA); }
-void CMusic_InData::SetGain(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nGain, v, m_bPendingA); }
-void CMusic_InData::SetDelay(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nDelay, v, m_bPendingA); }
-void CMusic_InData::SetThreshold(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nThreshold, v, m_bPendingThreshold); }
-void CMusic_InData::SetLimitThreshold(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nLimitThreshold, v, m_bPendingLimiter); }
-void CMusic_InData::SetLimitAttack(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nLimitAttack, v, m_bPendingLimiter); }
-void CMusic_InData::SetLimitRelease(int v) { ModelLock lock(g_csModel); StoreAndMark(m_nLimitRelease, v, m_bPendingLimiter); }
+void CMusic_InData::SetOn(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nOn, v, m_bPendingA);
+}
+
+void CMusic_InData::SetPolarity(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nPolarity, v, m_bPendingA);
+}
+
+void CMusic_InData::SetGain(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nGain, v, m_bPendingA);
+}
+
+void CMusic_InData::SetDelay(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nDelay, v, m_bPendingA);
+}
+
+void CMusic_InData::SetThreshold(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nThreshold, v, m_bPendingThreshold);
+}
+
+void CMusic_InData::SetLimitThreshold(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nLimitThreshold, v, m_bPendingLimiter);
+}
+
+void CMusic_InData::SetLimitAttack(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nLimitAttack, v, m_bPendingLimiter);
+}
+
+void CMusic_InData::SetLimitRelease(int v)
+{
+    ModelLock lock(g_csModel);
+    StoreAndMark(m_nLimitRelease, v, m_bPendingLimiter);
+}
 
 void CMusic_InData::SetPendingA(int v) { ModelLock lock(g_csModel); m_bPendingA = v; }
 void CMusic_InData::SetPendingName(int v) { ModelLock lock(g_csModel); m_bPendingName = v; }

@@ -18,6 +18,8 @@
 #define GUARDED_BY(lock) THREAD_ANNOTATION(guarded_by(lock))
 // The pointer's target is read or written only with the lock held.
 #define PT_GUARDED_BY(lock) THREAD_ANNOTATION(pt_guarded_by(lock))
+// The lock is taken only after the named ones, never before them (the lock order).
+#define ACQUIRED_AFTER(...) THREAD_ANNOTATION(acquired_after(__VA_ARGS__))
 // The function needs the lock held by its caller.
 #define REQUIRES(...) THREAD_ANNOTATION(requires_capability(__VA_ARGS__))
 // The function takes the lock itself, so its caller must not hold it.
