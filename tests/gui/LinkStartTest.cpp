@@ -92,12 +92,19 @@ protected:
         return ended;
     }
 
+    // The start-up connect has looked for the processor and its handler has returned, so
+    // whatever it would report has been reported.
+    bool AutoConnectSearched()
+    {
+        return PumpUntil([this] { return platform.counted.Enumerations() > 0; });
+    }
+
     // Started with no processor, which then arrives: a link opened on arrival claims
     // the device.
     void StartThenPlugIn()
     {
         ASSERT_TRUE(Start(""));
-        PumpEvents(200);
+        ASSERT_TRUE(AutoConnectSearched());
         ASSERT_EQ(Link().Session().IsDeviceOpen(), 0);
         platform.PlugIn();
         platform.events.Arrive(kPath);
@@ -157,7 +164,7 @@ TEST_P(NoProcessor, StartUpIsSilentAndStaysOffline)
     SCOPED_TRACE(GetParam().name);
     GetParam().prepare(platform);
     ASSERT_TRUE(Start(""));
-    PumpEvents(500);
+    ASSERT_TRUE(AutoConnectSearched());
 
     EXPECT_TRUE(messages.boxes.empty());
     EXPECT_FALSE(Link().Comm().HasWorker());

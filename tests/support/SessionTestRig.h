@@ -117,11 +117,16 @@ private:
     IClock& m_clock;
 };
 
-// Counts the device handles that are open, to show that every open is closed again.
+// Counts the device handles that are open, to show that every open is closed again, and
+// the searches made (listings asked for), to tell when a search has run.
 class CCountingBackend : public IHidBackend {
 public:
     explicit CCountingBackend(IHidBackend& inner) : m_inner(inner) {}
-    std::vector<HidDeviceInfo> Enumerate() override { return m_inner.Enumerate(); }
+    std::vector<HidDeviceInfo> Enumerate() override
+    {
+        ++m_enumerations;
+        return m_inner.Enumerate();
+    }
     bool GetAttributes(const std::string& path, HidDeviceInfo& info) override
     {
         return m_inner.GetAttributes(path, info);
@@ -134,6 +139,7 @@ public:
         return std::make_unique<Counted>(std::move(device), m_open);
     }
     int OpenHandles() const { return m_open; }
+    int Enumerations() const { return m_enumerations; }
 
 private:
     class Counted : public IHidDevice {
@@ -157,6 +163,7 @@ private:
 
     IHidBackend& m_inner;
     std::atomic<int> m_open{0};
+    std::atomic<int> m_enumerations{0};
 };
 
 // Hands one posted message to the session's handler as the view's message map does;
