@@ -1,17 +1,12 @@
 #include "controls/ComBoxBtn.h"
 
 #include <wx/dcclient.h>
-#include <wx/display.h>
 
-#include "controls/ControlEvents.h"
-#include "controls/DropListBox.h"
-#include "controls/DropWnd.h"
 #include "controls/HandCursor.h"
 #include "res/Art.h"
 #include "res/ArtPalette.h"
-#include "res/SharedObjects.h"
 #include "res/ColorRef.h"
-#include "res/RectConvert.h"
+#include "res/SharedObjects.h"
 
 namespace {
 
@@ -29,24 +24,16 @@ wxBitmap FaceAtSize(const wxBitmap& face, const wxSize& size)
 } // namespace
 
 CComBoxBtn::CComBoxBtn(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : CSkinControl(parent, id, pos, size), m_normalFont(FontOfHeight(BUTTON_FONT_HEIGHT)),
+    : CDropButtonBase(parent, id, pos, size), m_normalFont(FontOfHeight(BUTTON_FONT_HEIGHT)),
       m_hoverFont(FontOfHeight(BUTTON_FONT_HEIGHT))
 {
-    SetTakesFocus(true);
     UseHandCursor(*this);
     Bind(wxEVT_LEFT_DOWN, &CComBoxBtn::OnLeftDown, this);
     Bind(wxEVT_LEFT_DCLICK, &CComBoxBtn::OnLeftDown, this);
     Bind(wxEVT_MOTION, &CComBoxBtn::OnMotion, this);
     Bind(wxEVT_LEAVE_WINDOW, &CComBoxBtn::OnLeave, this);
     Bind(wxEVT_MOUSEWHEEL, &CComBoxBtn::OnWheel, this);
-    Bind(wxEVT_KEY_DOWN, &CComBoxBtn::OnKeyDown, this);
     Bind(wxEVT_KILL_FOCUS, &CComBoxBtn::OnKillFocus, this);
-}
-
-CComBoxBtn::~CComBoxBtn()
-{
-    if (m_pPopup)
-        m_pPopup->Destroy();
 }
 
 void CComBoxBtn::SetBitmaps(int normalId, int hoverId)
@@ -61,70 +48,8 @@ void CComBoxBtn::SetBitmaps(int normalId, int hoverId)
 
 bool CComBoxBtn::CreateDropList(wxWindow* owner, int notifyId)
 {
-    if (m_pPopup) {
-        m_pPopup->Destroy();
-        m_pPopup = nullptr;
-    }
-    m_model.SetListWidth(GetClientSize().x);
-    m_pPopup = new CDropWnd(this, *this);
-    m_pPopup->List().SetRowFont(m_normalFont);
-    m_pOwner = owner;
-    m_nNotifyId = notifyId;
+    MakePopup(owner, notifyId, m_normalFont);
     return true;
-}
-
-int CComBoxBtn::AddString(const wxString& text)
-{
-    return m_model.List().AddString(text.utf8_string());
-}
-
-int CComBoxBtn::InsertString(int index, const wxString& text)
-{
-    return m_model.List().InsertString(index, text.utf8_string());
-}
-
-void CComBoxBtn::ResetContent()
-{
-    m_model.ResetContent();
-    if (m_pPopup)
-        m_pPopup->List().RowsChanged();
-}
-
-void CComBoxBtn::SetCurSel(int index)
-{
-    if (!m_model.SetCurSel(index))
-        return;
-    ShowCaption();
-    if (m_pPopup && m_pPopup->IsOpen())
-        m_pPopup->List().RowsChanged();
-}
-
-void CComBoxBtn::ShowCaption()
-{
-    SetLabel(wxString::FromUTF8(m_model.GetCaption()));
-    RedrawNow();
-}
-
-void CComBoxBtn::ShowDropList()
-{
-    if (!m_pPopup)
-        return;
-    const int display = wxDisplay::GetFromWindow(this);
-    const wxRect workArea = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea();
-    const wxRect button(ClientToScreen(wxPoint(0, 0)), GetClientSize());
-    const CRect popup = m_model.Open(ToCRect(button), ToCRect(workArea));
-    m_pPopup->ShowAt(ToWxRect(popup));
-}
-
-bool CComBoxBtn::IsDropListShown() const
-{
-    return m_pPopup && m_pPopup->IsOpen();
-}
-
-void CComBoxBtn::HideDropList()
-{
-    if (IsDropListShown())
-        m_pPopup->CloseWithoutChoice();
 }
 
 void CComBoxBtn::OnDropListChoice(int index)
@@ -133,19 +58,6 @@ void CComBoxBtn::OnDropListChoice(int index)
     m_bHover = true;
     ShowCaption();
     PostSelection(index);
-}
-
-void CComBoxBtn::OnDropListClosed()
-{
-    m_model.CloseWithoutChoice();
-    RedrawNow();
-}
-
-void CComBoxBtn::PostSelection(int index)
-{
-    wxWindow* owner = m_pOwner ? m_pOwner : GetParent();
-    if (owner)
-        PostToWindow(*owner, *this, EVT_COMBOBTN_SELCHANGE, m_nNotifyId, index);
 }
 
 void CComBoxBtn::SetTextColors(COLORREF normal, COLORREF hover)
@@ -243,8 +155,7 @@ void CComBoxBtn::OnMotion(wxMouseEvent& event)
         return;
     m_bPointerSeen = true;
     m_lastPointer = event.GetPosition();
-    if (!m_pPopup->List().HasFocus())
-        m_pPopup->List().SetFocus();
+    FocusList();
 }
 
 void CComBoxBtn::OnLeave(wxMouseEvent&)
@@ -265,13 +176,4 @@ void CComBoxBtn::OnWheel(wxMouseEvent& event)
         PostSelection(*index);
     }
     event.Skip();
-}
-
-// While the popup is open the keys reach the list, whichever of the two has the focus.
-void CComBoxBtn::OnKeyDown(wxKeyEvent& event)
-{
-    if (IsDropListShown())
-        m_pPopup->List().GetEventHandler()->ProcessEvent(event);
-    else
-        event.Skip();
 }

@@ -10,18 +10,13 @@
 
 #include <wx/font.h>
 
-#include "controls/DropListOwner.h"
-#include "controls/SkinControl.h"
-#include "controls/logic/ComBoxModel.h"
+#include "controls/DropButtonBase.h"
 #include "model/RecordSupport.h"
 
-class CDropWnd;
-
-class CComBoxBtn : public CSkinControl, public IDropListOwner {
+class CComBoxBtn : public CDropButtonBase {
 public:
     CComBoxBtn(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                const wxSize& size = wxDefaultSize);
-    ~CComBoxBtn() override;
 
     // Stores both face ids and takes the normal face's size (position kept).
     void SetBitmaps(int normalId, int hoverId);
@@ -30,18 +25,8 @@ public:
     // notifyId. The popup takes the button's present client width.
     bool CreateDropList(wxWindow* owner, int notifyId);
 
-    int AddString(const wxString& text);
-    int InsertString(int index, const wxString& text);
-    // Empties the list; the caption stays.
-    void ResetContent();
     void SetDropHeight(int pixels) { m_model.SetDropHeight(pixels); }
     void SetHoverFocus(bool on) { m_bHoverFocus = on; }
-    // Selects the row and shows its text at once; posts nothing. An index with no row
-    // changes nothing.
-    void SetCurSel(int index);
-    int GetCurSel() const { return m_model.GetCurSel(); }
-    void ShowDropList();
-    bool IsDropListShown() const;
 
     void SetTextColors(COLORREF normal, COLORREF hover);
     void SetCheckedTextColor(COLORREF colour) { m_checkedText = colour; }
@@ -52,32 +37,19 @@ public:
     // wxALIGN_CENTER_HORIZONTAL or wxALIGN_RIGHT).
     void SetTextLayout(int leftMargin, int rightMargin, int horizontalAlignment);
 
-    CDropWnd* DropWindow() const { return m_pPopup; }
     bool IsHoverLook() const { return m_bHover; }
 
     void Render(wxDC& dc) override;
 
-    // IDropListOwner
-    CComBoxModel& DropModel() override { return m_model; }
     void OnDropListChoice(int index) override;
-    void OnDropListClosed() override;
 
 private:
-    void ShowCaption();
-    void HideDropList();
     void SetHoverLook(bool hover);
-    void PostSelection(int index);
     void OnLeftDown(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnLeave(wxMouseEvent& event);
     void OnWheel(wxMouseEvent& event);
-    void OnKeyDown(wxKeyEvent& event);
     void OnKillFocus(wxFocusEvent& event);
-
-    CComBoxModel m_model;
-    CDropWnd* m_pPopup = nullptr;
-    wxWindow* m_pOwner = nullptr;
-    int m_nNotifyId = 0;
 
     int m_nNormalId = 0;
     int m_nHoverId = 0;

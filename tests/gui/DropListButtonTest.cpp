@@ -10,6 +10,7 @@
 #include <wx/panel.h>
 
 #include "controls/ComBoxBtn.h"
+#include "controls/DropBtn.h"
 #include "controls/ControlEvents.h"
 #include "controls/DropListBox.h"
 #include "controls/DropWnd.h"
@@ -250,6 +251,39 @@ TEST_F(DropListButtonTest, TheListDrawsDarkRowsAndTheBlueHighlightUnderThePointe
     ASSERT_LT(below, image.GetHeight());
     EXPECT_EQ(PixelOf(image, 30, below),
               wxColour(50, 50, 50));
+}
+
+TEST_F(DropListButtonTest, TheSelfDrawnButtonSharesThePopupWithADropHeightOf100)
+{
+    auto* spare = new CDropBtn(owner, 2070, wxPoint(200, 30), wxSize(90, 20));
+    spare->SetupDropList(77);
+    for (int i = 0; i < 10; ++i)
+        spare->AddString(wxString::Format("Row %d", i));
+    spare->SetCurSel(0);
+    wxMouseEvent press = MouseAt(wxEVT_LEFT_DOWN, *spare, 5, 5);
+    Send(*spare, press);
+    ASSERT_TRUE(spare->IsDropListShown());
+    EXPECT_EQ(spare->DropWindow()->GetScreenRect().height, 100 + 1);
+
+    CDropListBox& list = spare->DropWindow()->List();
+    const int row = spare->DropModel().List().GetRowHeight();
+    for (wxEventType type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent event = MouseAt(type, list, 10, 3 * row + 2);
+        Send(list, event);
+    }
+    EXPECT_EQ(spare->GetLabel(), "Row 3");
+    PumpEvents(30);
+    EXPECT_EQ(notices, (std::vector<Notice>{{77, 3}}));
+
+    // Without the show-the-choice switch the caption stays.
+    spare->SetShowChosenText(false);
+    Send(*spare, press);
+    for (wxEventType type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent event = MouseAt(type, list, 10, 5 * row + 2);
+        Send(list, event);
+    }
+    EXPECT_EQ(spare->GetLabel(), "Row 3");
+    EXPECT_EQ(spare->GetCurSel(), 5);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "controls/ColorListCtrl.h"
 #include "controls/ComBoxBtn.h"
+#include "controls/DropBtn.h"
 #include "controls/DropListBox.h"
 #include "controls/DropWnd.h"
 #include "controls/EnTabCtrl.h"
@@ -141,6 +142,10 @@ TEST_F(ListsTabsBarsGallery, English)
     hidden->AddString("ms");
     hidden->AddString("cm");
     hidden->SetCurSel(0);
+    auto* spare = new CDropBtn(&gallery.Panel(), wxID_ANY, gallery.Place(110), wxSize(110, 20));
+    spare->SetupDropList(3);
+    spare->AddString("Spare button");
+    spare->SetCurSel(0);
 
     gallery.Row("Tab control 1368", 60);
     MainFormTabs(*new CEnTabCtrl(&gallery.Panel(), 1368, gallery.Place(500), wxSize(500, 60)));
