@@ -50,7 +50,7 @@ private:
 
 // One state of a live control: how to bring it there and back.
 struct State {
-    const char* name;
+    wxString name;
     std::function<void()> enter;
     std::function<void()> leave;
 };
@@ -89,16 +89,16 @@ wxPoint Middle(const wxWindow& control)
 }
 
 // Hover, press and release by synthetic mouse events.
-State Hovered(wxWindow& c, const char* name)
+State Hovered(wxWindow& c, const wxString& name)
 {
     return {name, [&c] { SendMouse(c, wxEVT_MOTION, Middle(c)); }, [&c] { SendMouse(c, wxEVT_LEAVE_WINDOW, wxPoint(-50, -50)); }};
 }
-State Pressed(wxWindow& c, const char* name)
+State Pressed(wxWindow& c, const wxString& name)
 {
     return {name, [&c] { Press(c, Middle(c)); }, [&c] { Release(c, wxPoint(-50, -50)); SendMouse(c, wxEVT_LEAVE_WINDOW, wxPoint(-50, -50)); }};
 }
-State Plain(const char* name) { return {name, nullptr, nullptr}; }
-State Doing(const char* name, std::function<void()> enter, std::function<void()> leave)
+State Plain(const wxString& name) { return {name, nullptr, nullptr}; }
+State Doing(const wxString& name, std::function<void()> enter, std::function<void()> leave)
 {
     return {name, std::move(enter), std::move(leave)};
 }
@@ -126,7 +126,24 @@ void XPRow(GalleryWriter& w, const wxString& caption, int id, std::array<int, 6>
     w.Shots(*b, SixLooks(*b));
 }
 
-std::vector<State> SliderLooks(CBitmapSlider& s, const char* valueName)
+// Buttons with one picture set (normal, hover, pressed) side by side: the skins of one
+// button that its owner swaps, such as the connect button's online and offline skins.
+void OneSetRow(GalleryWriter& w, const wxString& caption, int id, std::initializer_list<std::array<int, 3>> skins,
+               std::initializer_list<const char*> names)
+{
+    auto name = names.begin();
+    bool first = true;
+    for (const auto& skin : skins) {
+        auto* b = new CXPButton(&w.gallery.Panel(), id);
+        b->SetBitmaps(skin[0], skin[1], skin[2], 0, 0, 0);
+        if (first) w.gallery.Row(caption, b->GetSize().y + LABEL_HEIGHT);
+        first = false;
+        const wxString base = *name++;
+        w.Shots(*b, {Plain(base), Hovered(*b, base + " hover"), Pressed(*b, base + " pressed")});
+    }
+}
+
+std::vector<State> SliderLooks(CBitmapSlider& s, const wxString& valueName)
 {
     const auto grab = [&s] { return wxPoint(s.Model().ThumbOrigin().x + s.Model().ThumbWidth() / 2,
                                             s.Model().ThumbOrigin().y + s.Model().ThumbHeight() / 2); };
@@ -225,8 +242,8 @@ TEST(PictureControlsGalleryTest, EveryControlInEveryState)
     XPRow(w, "Pair link", 2247, {767, 768, 768, 769, 768, 768});
     XPRow(w, "Curve", 2103, {684, 684, 684, 683, 682, 682});
     XPRow(w, "Channel select", 6703, {656, 656, 656, 640, 615, 615});
-    XPRow(w, "Connect", 1413, {8743, 8752, 8752, 8753, 8742, 8742});
-    XPRow(w, "Minimise, close", 2282, {444, 445, 445, 446, 447, 447});
+    OneSetRow(w, "Connect", 1413, {{8743, 8752, 8752}, {8753, 8742, 8742}}, {"online", "offline"});
+    OneSetRow(w, "Minimise, close", 2282, {{444, 445, 445}, {446, 447, 447}}, {"min", "close"});
 
     w.gallery.Row("PNG speakers", 14 + LABEL_HEIGHT);
     for (bool tweeter : {true, false}) {
@@ -239,7 +256,8 @@ TEST(PictureControlsGalleryTest, EveryControlInEveryState)
             speaker->LoadCheckedImages(431, 431, 431);
         }
         w.Shots(*speaker, {Plain(tweeter ? "tweeter" : "woofer"), Hovered(*speaker, "hot"), Pressed(*speaker, "pressed"),
-                           Doing("selected", [speaker] { speaker->SetCheck(true); }, [speaker] { speaker->SetCheck(false); })});
+                           Doing("selected", [speaker] { speaker->SetCheck(true); }, [speaker] { speaker->SetCheck(false); }),
+                           Doing("disabled", [speaker] { speaker->Enable(false); }, [speaker] { speaker->Enable(true); })});
     }
 
     const wxSize face(84, 26);
