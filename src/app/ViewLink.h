@@ -2,7 +2,8 @@
 // The main view's link objects, made with the view and gone with it: the command object
 // with its send queue, the communication thread, the device claims, the link session
 // (connecting, identification, read-back, loss, close) and the firmware update, over
-// the platform the program or a test passes in.
+// the platform the program or a test passes in; beside them the Wi-Fi and COM links and
+// the timer-driven sender, which stand ready while the connection type stays USB.
 //
 // The view hands every device message it receives to the handlers here, on the
 // user-interface thread. None of the calls may be made with g_csComm held.
@@ -11,11 +12,16 @@
 
 #include "app/LinkControl.h"
 #include "app/LinkPlatform.h"
+#include "link/ComLink.h"
 #include "link/CommThread.h"
 #include "link/KTVCommand.h"
 #include "link/LinkScreen.h"
 #include "link/LinkSession.h"
+#include "link/Serial.h"
+#include "link/SerialPort.h"
 #include "link/SettingsClaimStore.h"
+#include "link/SocketLink.h"
+#include "link/TimerSender.h"
 #include "link/upgrade/FirmwareUpdate.h"
 
 class CKTV_Data;
@@ -43,6 +49,8 @@ public:
     CCommThread& Comm() { return m_Comm; }
     CLinkSession& Session() { return m_Session; }
     CFirmwareUpdate& Firmware() { return m_Firmware; }
+    CSocketLink& SocketLink() { return m_SocketLink; }
+    CTimerSender& TimerSender() { return m_TimerSender; }
 
 private:
     ILinkPlatform& m_Platform;
@@ -52,4 +60,9 @@ private:
     CLinkSession m_Session;
     // Made after the session and gone before it: it runs on the session's thread.
     CFirmwareUpdate m_Firmware;
+    CSocketLink m_SocketLink;
+    CSerialPort m_SerialPort;
+    CComLink m_ComLink;
+    CSerial m_Serial;
+    CTimerSender m_TimerSender;
 };
