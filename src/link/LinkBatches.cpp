@@ -217,6 +217,7 @@ int CLinkBatches::ReadDevicePresets()
         m_ShowConnectFailure();
         return 0;
     }
+    AssertNoCommLockHeld();   // the file dialog is a modal loop
     if (!m_Screen.ChooseAllPresetsFile())
         return 0;
     CommLock lock(g_csComm);

@@ -57,8 +57,11 @@ CLinkSession::~CLinkSession()
 
 // ---- messages ---------------------------------------------------------------------------------
 
+// The message box is a modal loop: the communication thread would wait for g_csComm for as
+// long as it is up.
 void CLinkSession::ShowMessage(const char* chinese, const char* english)
 {
+    AssertNoCommLockHeld();
     if (m_ShowMessage)
         m_ShowMessage(LangText(chinese, english));
 }

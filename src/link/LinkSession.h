@@ -99,7 +99,7 @@ public:
     // the Wi-Fi or COM link through the link registered with the communication thread.
     void ConnectByType();
 
-    void ShowConnectFailure();
+    void ShowConnectFailure() EXCLUDES(g_csComm);
     // The Connect button's look: open (1) or closed (0). The view reads it after every
     // call into the session and chooses the bitmaps by language.
     void UpdateConnectButton(int bOpen) { m_bConnectButtonOpen = bOpen; }
@@ -112,7 +112,7 @@ private:
     void Disconnect();
     void CloseByType();
     void CloseDevice();
-    void ShowMessage(const char* chinese, const char* english);
+    void ShowMessage(const char* chinese, const char* english) EXCLUDES(g_csComm);
     void LeaveUpgradeMode();
 
     CKTVCommand& m_Command;

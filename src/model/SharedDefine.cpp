@@ -52,6 +52,7 @@ void SetNoticeFunction(NoticeFunction fn) { Notice() = std::move(fn); }
 
 void ShowNotice(const std::string& text)
 {
+    AssertNoCommLockHeld();
     if (Notice())
         Notice()(text);
 }

@@ -42,7 +42,7 @@ inline void AssertNoCommLockHeld()
 // dropped.
 using NoticeFunction = std::function<void(const std::string& text)>;
 void SetNoticeFunction(NoticeFunction fn);
-void ShowNotice(const std::string& text);
+void ShowNotice(const std::string& text) EXCLUDES(g_csComm);   // a modal loop
 
 // ---- language ----------------------------------------------------------------------
 extern int g_bChinese;                    // nonzero Chinese; 1 at program start, 0 after start-up
