@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <wx/uiaction.h>
+
 #include "controls/BitmapSlider.h"
 #include "gui/ControlRig.h"
 #include "gui/MouseDrive.h"
@@ -90,6 +92,29 @@ TEST_F(BitmapSliderTest, ADragGivesMovingNoticesWhileItMovesAndOneSettledNoticeA
     EXPECT_EQ(fake.clock.RunningTimers(), 0);
     EXPECT_EQ(Arrived(EVT_SLIDER_MOVED), (std::vector<Notice>{{EVT_SLIDER_MOVED, SLIDER_ID, slider->GetThumbPos()}}));
     EXPECT_EQ(slider->GetPos(), 60 - slider->GetThumbPos());
+}
+
+TEST_F(BitmapSliderTest, ARealDragThroughTheToolkitMovesTheThumbAndSettlesAtRelease)
+{
+    PumpUntil([&] { return slider->IsShownOnScreen(); });
+    PumpEvents(100);
+    const wxPoint grab = slider->GetScreenPosition() + ThumbCentre();
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(grab);
+    PumpEvents(50);
+    mouse.MouseDown();
+    ASSERT_TRUE(PumpUntil([&] { return slider->IsDragging(); }, 5000));
+    mouse.MouseMove(grab + wxPoint(0, 30));
+    ASSERT_TRUE(PumpUntil([&] { return slider->GetThumbPos() > 40; }, 5000));
+    fake.clock.Advance(50);
+    mouse.MouseUp();
+    ASSERT_TRUE(PumpUntil([&] { return !slider->IsDragging(); }, 5000));
+    EXPECT_FALSE(slider->HasCapture());
+    const std::vector<Notice> moving = Arrived(EVT_SLIDER_MOVING);
+    ASSERT_EQ(moving.size(), 2u);  // the focus gain, then the move
+    EXPECT_EQ(moving[0].lParam, 30);
+    EXPECT_EQ(moving[1].lParam, slider->GetThumbPos());
+    EXPECT_EQ(Arrived(EVT_SLIDER_MOVED), (std::vector<Notice>{{EVT_SLIDER_MOVED, SLIDER_ID, slider->GetThumbPos()}}));
 }
 
 TEST_F(BitmapSliderTest, AClickBesideTheThumbStepsOnceTowardIt)

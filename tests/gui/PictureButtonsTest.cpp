@@ -10,6 +10,7 @@
 
 #include <wx/dcmemory.h>
 #include <wx/mstream.h>
+#include <wx/uiaction.h>
 
 #include "controls/BitButton.h"
 #include "controls/BtnPng.h"
@@ -57,6 +58,30 @@ TEST_F(PictureButtonsTest, PressAndReleaseOverTheButtonClickOnceAndOnlyTheParent
     EXPECT_EQ(clicks, (std::vector<int>{2280}));
     EXPECT_EQ(clicksAboveTheParent, 0);
     EXPECT_EQ(mute->GetState(), 1);  // a click does not change the state
+}
+
+TEST_F(PictureButtonsTest, ARealClickThroughTheToolkitClicksOnceAndADragOffNone)
+{
+    CXPButton* mute = MuteButton(2280, wxPoint(40, 40));
+    PumpUntil([&] { return mute->IsShownOnScreen(); });
+    PumpEvents(100);
+    const wxPoint centre = mute->GetScreenRect().GetPosition() + wxPoint(8, 8);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(centre);
+    PumpEvents(100);
+    mouse.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return !clicks.empty(); }, 5000));
+    EXPECT_EQ(clicks, (std::vector<int>{2280}));
+
+    mouse.MouseDown();
+    PumpUntil([&] { return mute->IsHeld(); }, 5000);
+    mouse.MouseMove(centre + wxPoint(120, 90));
+    PumpUntil([&] { return !mute->IsHover(); }, 5000);
+    mouse.MouseUp();
+    PumpUntil([&] { return !mute->IsHeld(); }, 5000);
+    PumpEvents(100);
+    EXPECT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(mute->CurrentPicture(), 238);  // on, no hover: the normal look
 }
 
 TEST_F(PictureButtonsTest, ReleaseAfterMovingOffGivesNoClickAndTheNormalLook)
