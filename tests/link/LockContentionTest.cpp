@@ -39,6 +39,13 @@ const ContentionCase kCases[] = {
      TYPE_OUTPUT, 0, 0},
     {"MuteLinkGroup", [](SessionRig& r) { r.session->Batches().MuteLinkGroup(5, 1); }, true,
      TYPE_OUTPUT, 5, 31},
+    // The identification's handler queues the read-back.
+    {"OnDeviceId",
+     [](SessionRig& r) {
+         const PostedMessage id = r.posts.Of(WM_DEVICE_ID_READ).back();
+         r.session->OnDeviceId(id.wParam, id.lParam);
+     },
+     true, TYPE_SYSTEM, SYS_MASTER, 0},
     // An edit only marks its group; the poll after the transaction sends it.
     {"SetGain", [](SessionRig& r) { r.data->GetOutput(2)->SetGain(41); }, false, TYPE_OUTPUT, 2, 31},
 };
