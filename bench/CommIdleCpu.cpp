@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     const auto wallBefore = std::chrono::steady_clock::now();
     comm.StartCommThread();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    comm.StopCommThread(1);
+    comm.StopCommThread(CLOSE_LINK);
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     const double cpu = ProcessCpuSeconds() - cpuBefore;

@@ -187,7 +187,7 @@ int main(int argc, char** argv)
         total += latency;
         ++reached;
     }
-    comm.StopCommThread(1);
+    comm.StopCommThread(CLOSE_LINK);
 
     std::printf("open to live settings unpacked: %.1f ms (limit %.0f ms)\n", readBack.count(),
                 Ms(READ_BACK_LIMIT).count());

@@ -221,8 +221,8 @@ void QueueHead(CKTVCommand& command, CInput& in)
     const int channel = in.Byte() % OUTPUT_COUNT;
     std::unique_ptr<CSendData> item;
     switch (what % 4) {
-    case 0: item = BuildReadFrame(slot, TYPE_OUTPUT, channel, what & 0x10, 1); break;
-    case 1: item = BuildSystemReadFrame(SYS_DEVICE_ID, 0, g_nDeviceId); break;
+    case 0: item = BuildReadFrame(slot, TYPE_OUTPUT, channel, what & 0x10); break;
+    case 1: item = BuildSystemReadFrame(0, SYS_DEVICE_ID, g_nDeviceId); break;
     case 2: item = BuildItemFrame(TYPE_OUTPUT, channel, in.Byte() % 40); break;
     default: {
         static constexpr int kCodes[] = {UPG_DSP_BEGIN, UPG_DSP_HEADER, UPG_DSP_DATA, UPG_DSP_END,

@@ -29,7 +29,7 @@ CCarvelaView::~CCarvelaView()
     // Closing other than by the close button (the frame's close, the task bar): the
     // thread must be gone before anything of the view, and the claim goes exactly once.
     if (!m_bClosing) {
-        StopCommThread(0);
+        StopCommThread(KEEP_LINK_OPEN);
         ReleaseDeviceClaim();
     }
     if (g_pMainView == this)
@@ -67,7 +67,7 @@ void CCarvelaView::SetLinkControl(std::unique_ptr<ILinkControl> link)
 
 void CCarvelaView::OnCloseButton()
 {
-    StopCommThread(0);
+    StopCommThread(KEEP_LINK_OPEN);
     ReleaseDeviceClaim();
     m_bClosing = 1;
     // The view may be gone once the close request has been handled: touch nothing after.

@@ -70,6 +70,6 @@ void CMainFrame::OnClose(wxCloseEvent& /*event*/)
 {
     // The communication thread must be gone before the view and the link objects are.
     if (g_pMainView)
-        g_pMainView->StopCommThread(0);
+        g_pMainView->StopCommThread(KEEP_LINK_OPEN);
     Destroy();
 }

@@ -42,7 +42,7 @@ CViewLink::~CViewLink()
     m_Platform.DeviceEvents().Stop();
     // The firmware update and the session may go only once the thread has left its loop.
     if (m_Comm.HasWorker())
-        m_Comm.StopCommThread(0);
+        m_Comm.StopCommThread(KEEP_LINK_OPEN);
     m_Comm.SetTypedLink(CONNECT_WIFI, nullptr);
     m_Comm.SetTypedLink(CONNECT_COM, nullptr);
     m_Command.SetOwner(nullptr);

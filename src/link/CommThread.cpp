@@ -12,7 +12,7 @@ CCommThread::CCommThread(IClock& clock, CKTVCommand& command)
 CCommThread::~CCommThread()
 {
     if (HasWorker())
-        StopCommThread(0);
+        StopCommThread(KEEP_LINK_OPEN);
 }
 
 // ---- the links other than USB HID --------------------------------------------------------
@@ -42,7 +42,7 @@ void CCommThread::CreateCommThread(CCommEvents::Event firstStep)
     m_Worker.Start(m_Clock, [this] { CommThreadProc(); });
 }
 
-int CCommThread::StartCommThread(int)
+int CCommThread::StartCommThread()
 {
     g_bNoDataReply = 0;
     // The link is marked open before the worker's first step, so that step already

@@ -50,6 +50,10 @@ public:
     virtual int HidUpgradeTransaction() = 0;
 };
 
+// What StopCommThread does with the link besides ending the worker.
+constexpr int KEEP_LINK_OPEN = 0;
+constexpr int CLOSE_LINK = 1;
+
 class CCommThread {
 public:
     static constexpr auto REPORT_PAUSE = std::chrono::milliseconds(20);
@@ -81,10 +85,10 @@ public:
     // Clears g_bNoDataReply, starts a worker unless one exists (its first step the
     // firmware step while g_bUpgradeMode is set, else the normal step), and marks the
     // link open (g_bHidOpen, IsDeviceOpen). Returns 1.
-    int StartCommThread(int unused = 0);
-    // bClose 1: ends the worker after the transaction under way, resets the events and
-    // marks the link closed; returns 1. bClose 0 (the program ends): ends the worker and
-    // leaves the flags as they are; returns 0.
+    int StartCommThread();
+    // CLOSE_LINK: ends the worker after the transaction under way, resets the events and
+    // marks the link closed; returns 1. KEEP_LINK_OPEN (the program ends): ends the worker
+    // and leaves the flags as they are; returns 0.
     int StopCommThread(int bClose) EXCLUDES(g_csComm);
     void SuspendCommThread();
     void ResumeCommThread();

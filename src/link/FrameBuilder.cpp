@@ -206,7 +206,7 @@ std::unique_ptr<CSendData> BuildBlockFrame(int slot, int type, int channel, int 
     return BuildFrame(header, payload);
 }
 
-std::unique_ptr<CSendData> BuildReadFrame(int slot, int type, int channel, int bLive, int /*bKeepSlot*/)
+std::unique_ptr<CSendData> BuildReadFrame(int slot, int type, int channel, int bLive)
 {
     if (!IsSlot(slot))
         return nullptr;
@@ -219,7 +219,7 @@ std::unique_ptr<CSendData> BuildReadFrame(int slot, int type, int channel, int b
     return BuildFrame(header, kZeroPayload);
 }
 
-std::unique_ptr<CSendData> BuildSystemReadFrame(int code, int slot, int address)
+std::unique_ptr<CSendData> BuildSystemReadFrame(int slot, int code, int address)
 {
     if (!IsSlot(slot))
         return nullptr;
@@ -236,7 +236,7 @@ std::unique_ptr<CSendData> BuildSystemReadFrame(int code, int slot, int address)
     return BuildFrame(header, kZeroPayload);
 }
 
-std::unique_ptr<CSendData> BuildSystemFrame(int code, int slot)
+std::unique_ptr<CSendData> BuildSystemFrame(int slot, int code)
 {
     if (!IsSlot(slot))
         return nullptr;

@@ -37,16 +37,28 @@ struct FrameHeader {
 // else null). The firmware update builds its frames through this as well.
 std::unique_ptr<CSendData> BuildFrame(const FrameHeader& header, std::span<const std::uint8_t> payload);
 
+// Where a block write takes its bytes from and where a block read puts them: the live set
+// (a live read of a slot other than 0 recalls that preset into it), or stored preset `slot`.
+constexpr int STORED_BLOCK = 0;
+constexpr int LIVE_BLOCK = 1;
+// The effect block of a stored write: the one inside preset image `slot` 1..20
+// (PRESET_EFFECT), or stored effect preset `slot` 21..40. Only effect writes look at it.
+constexpr int EFFECT_PRESET_SLOT = 0;
+constexpr int PRESET_EFFECT = 1;
+
+// The builders take the frame's address in one order: slot, then type (or system code),
+// then channel, item or processor address.
+//
 // Item write of item `item` of the live block addressed by type and channel (24 bytes), or
 // with type TYPE_STATUS_REQUEST the status request. Null for an address that names no item.
 std::unique_ptr<CSendData> BuildItemFrame(int type, int channel, int item);
-// Whole-block write of type 1, 2, 3 or 10: the live block (bLive) or the stored one of the
-// slot addressed to that slot. Null for an address that names no block.
+// Whole-block write of type 1, 2, 3 or 10: the live block (LIVE_BLOCK) or the stored one
+// (STORED_BLOCK) of the slot, addressed to that slot. Null for an address that names no block.
 std::unique_ptr<CSendData> BuildBlockFrame(int slot, int type, int channel, int bLive, int bPresetEffect);
 // 24-byte block read. Index 0 (the processor recalls preset `slot` into its live set) for a
-// live read of a slot other than 0, READ_TO_STORE otherwise. bKeepSlot changes nothing.
-std::unique_ptr<CSendData> BuildReadFrame(int slot, int type, int channel, int bLive, int bKeepSlot);
+// LIVE_BLOCK read of a slot other than 0, READ_TO_STORE otherwise.
+std::unique_ptr<CSendData> BuildReadFrame(int slot, int type, int channel, int bLive);
 // System read; code SYS_SET_ADDRESS carries `address` in byte 5 and as its one payload byte.
-std::unique_ptr<CSendData> BuildSystemReadFrame(int code, int slot, int address);
+std::unique_ptr<CSendData> BuildSystemReadFrame(int slot, int code, int address);
 // System write of code 64, 134, 137, 144, 145 or 146; null for any other code.
-std::unique_ptr<CSendData> BuildSystemFrame(int code, int slot);
+std::unique_ptr<CSendData> BuildSystemFrame(int slot, int code);

@@ -113,13 +113,13 @@ void CLinkBatches::QueueHandshake(int bReadBack)
 {
     CommLock lock(g_csComm);
     if (!bReadBack) {
-        Queue(BuildSystemReadFrame(g_nIdentifyCode, 0, g_nDeviceId));
+        Queue(BuildSystemReadFrame(0, g_nIdentifyCode, g_nDeviceId));
         return;
     }
     for (const int code : HANDSHAKE_CODES)
-        QueueMember(BuildSystemReadFrame(code, 0, g_nDeviceId));
+        QueueMember(BuildSystemReadFrame(0, code, g_nDeviceId));
     for (int slot = 1; slot <= USED_PRESET_COUNT; ++slot)
-        QueueMember(BuildSystemReadFrame(SYS_PRESET_NAME, slot, g_nDeviceId));
+        QueueMember(BuildSystemReadFrame(slot, SYS_PRESET_NAME, g_nDeviceId));
 }
 
 // ---- batches ----------------------------------------------------------------------------------
@@ -129,7 +129,7 @@ void CLinkBatches::SendCommand(int code, int slot)
     if (!IsLinkOpen())
         return;
     CommLock lock(g_csComm);
-    Queue(BuildSystemFrame(code, slot));
+    Queue(BuildSystemFrame(slot, code));
 }
 
 void CLinkBatches::SendPreset(int slot, int bPack)
@@ -144,10 +144,10 @@ void CLinkBatches::SendPreset(int slot, int bPack)
         m_Data.SaveToImage();
     else
         MuteMasterForBatch();
-    QueueMember(BuildSystemFrame(SYS_PRESET_NAME, slot));
+    QueueMember(BuildSystemFrame(slot, SYS_PRESET_NAME));
     for (int channel = 0; channel < OUTPUT_COUNT; ++channel) {
         const bool last = channel == LAST_OUTPUT;
-        QueueMember(BuildBlockFrame(slot, TYPE_OUTPUT, channel, 1, 1),
+        QueueMember(BuildBlockFrame(slot, TYPE_OUTPUT, channel, LIVE_BLOCK, PRESET_EFFECT),
                     last ? EndMark::Write : EndMark::None, last);
     }
     if (!bPack)
@@ -166,16 +166,16 @@ void CLinkBatches::SendAllPresets()
         savedOn[std::size_t(channel)] = std::exchange(LiveOnByte(channel), std::uint8_t(0));
         QueueMember(BuildItemFrame(TYPE_OUTPUT, channel, ITEM_GAIN_GROUP));
     }
-    QueueMember(BuildBlockFrame(0, TYPE_MUSIC, MUSIC_CHANNEL, 1, 1));
+    QueueMember(BuildBlockFrame(0, TYPE_MUSIC, MUSIC_CHANNEL, LIVE_BLOCK, PRESET_EFFECT));
     for (int channel = 0; channel < OUTPUT_COUNT; ++channel)
-        QueueMember(BuildBlockFrame(0, TYPE_OUTPUT, channel, 1, 1));
-    Queue(BuildSystemFrame(SYS_AUX, 0));
+        QueueMember(BuildBlockFrame(0, TYPE_OUTPUT, channel, LIVE_BLOCK, PRESET_EFFECT));
+    Queue(BuildSystemFrame(0, SYS_AUX));
     for (int preset = 1; preset <= USED_PRESET_COUNT; ++preset) {
-        QueueMember(BuildSystemFrame(SYS_PRESET_NAME, preset));
-        QueueMember(BuildBlockFrame(preset, TYPE_MUSIC, MUSIC_CHANNEL, 0, 1));
+        QueueMember(BuildSystemFrame(preset, SYS_PRESET_NAME));
+        QueueMember(BuildBlockFrame(preset, TYPE_MUSIC, MUSIC_CHANNEL, STORED_BLOCK, PRESET_EFFECT));
         for (int channel = 0; channel < OUTPUT_COUNT; ++channel) {
             const bool last = preset == USED_PRESET_COUNT && channel == LAST_OUTPUT;
-            QueueMember(BuildBlockFrame(preset, TYPE_OUTPUT, channel, 0, 1),
+            QueueMember(BuildBlockFrame(preset, TYPE_OUTPUT, channel, STORED_BLOCK, PRESET_EFFECT),
                         last ? EndMark::Write : EndMark::None, last);
         }
     }
@@ -203,7 +203,7 @@ void CLinkBatches::ReadChannelBlocks(int slot, int bSkipMute)
         MuteMasterForBatch();
     for (int channel = 0; channel < OUTPUT_COUNT; ++channel) {
         const bool last = channel == LAST_OUTPUT;
-        QueueMember(BuildReadFrame(slot, TYPE_OUTPUT, channel, 1, 1),
+        QueueMember(BuildReadFrame(slot, TYPE_OUTPUT, channel, LIVE_BLOCK),
                     last ? EndMark::Read : EndMark::None, last);
     }
     if (!bSkipMute)
@@ -223,10 +223,10 @@ int CLinkBatches::ReadDevicePresets()
     CommLock lock(g_csComm);
     m_nSendCount = 0;
     for (int preset = 1; preset <= USED_PRESET_COUNT; ++preset) {
-        QueueMember(BuildReadFrame(preset, TYPE_MUSIC, MUSIC_CHANNEL, 0, 1));
+        QueueMember(BuildReadFrame(preset, TYPE_MUSIC, MUSIC_CHANNEL, STORED_BLOCK));
         for (int channel = 0; channel < OUTPUT_COUNT; ++channel) {
             const bool last = preset == USED_PRESET_COUNT && channel == LAST_OUTPUT;
-            QueueMember(BuildReadFrame(preset, TYPE_OUTPUT, channel, 0, 1),
+            QueueMember(BuildReadFrame(preset, TYPE_OUTPUT, channel, STORED_BLOCK),
                         last ? EndMark::Read : EndMark::None);
         }
     }
@@ -273,7 +273,7 @@ void CLinkBatches::SendOutputBlock(int channel, bool bMayCloseTransfer)
 // reply closes the transfer.
 void CLinkBatches::QueueLiveBlock(int type, int frameChannel, int channel, bool bMayCloseTransfer)
 {
-    std::unique_ptr<CSendData> block = BuildBlockFrame(0, type, frameChannel, 1, 1);
+    std::unique_ptr<CSendData> block = BuildBlockFrame(0, type, frameChannel, LIVE_BLOCK, PRESET_EFFECT);
     if (block && bMayCloseTransfer && IsLinkModeEndChannel(channel)) {
         block->SetCloseOnReply(1);
         g_bLinkBusy = 1;
@@ -324,7 +324,7 @@ void CLinkBatches::SendEffectBlock(int slot)
         return;
     CommLock lock(g_csComm);
     m_Data.GetEffect()->SaveToImage();
-    Queue(BuildBlockFrame(0, TYPE_EFFECT, slot, 1, 1));
+    Queue(BuildBlockFrame(0, TYPE_EFFECT, slot, LIVE_BLOCK, PRESET_EFFECT));
 }
 
 void CLinkBatches::PulseOutputOff(int channel)
@@ -344,7 +344,7 @@ void CLinkBatches::SendEffectPreset(int slot, int bPack)
     CommLock lock(g_csComm);
     if (bPack)
         m_Data.GetEffect()->SaveToImage();
-    std::unique_ptr<CSendData> item = BuildBlockFrame(slot, TYPE_EFFECT, 0, 1, 0);
+    std::unique_ptr<CSendData> item = BuildBlockFrame(slot, TYPE_EFFECT, 0, LIVE_BLOCK, EFFECT_PRESET_SLOT);
     if (!item)
         return;
     item->SetInBatch(1);
@@ -361,7 +361,7 @@ void CLinkBatches::SendFactoryReset()
     if (!IsLinkOpen() || !g_bOnline)
         return;
     CommLock lock(g_csComm);
-    Queue(BuildSystemFrame(SYS_FACTORY_RESET, 0));
+    Queue(BuildSystemFrame(0, SYS_FACTORY_RESET));
 }
 
 void CLinkBatches::MuteLinkGroup(int channel, int bMute)
@@ -397,7 +397,7 @@ void CLinkBatches::CopyChannel(int from, int to)
         return;
     CommLock lock(g_csComm);
     target->WriteToImage();
-    std::unique_ptr<CSendData> block = BuildBlockFrame(0, TYPE_OUTPUT, to, 1, 1);
+    std::unique_ptr<CSendData> block = BuildBlockFrame(0, TYPE_OUTPUT, to, LIVE_BLOCK, PRESET_EFFECT);
     if (block && IsLinkModeEndChannel(to)) {
         block->SetCloseOnReply(1);
         g_bLinkBusy = 1;

@@ -50,7 +50,7 @@ CLinkSession::~CLinkSession()
 {
     // The worker reads the device and the frame source until it has left its loop.
     if (m_Comm.HasWorker())
-        m_Comm.StopCommThread(0);
+        m_Comm.StopCommThread(KEEP_LINK_OPEN);
     m_Comm.SetDevice(nullptr);
     m_Comm.SetPendingSource(nullptr);
 }
@@ -202,7 +202,7 @@ void CLinkSession::CloseByType()
 
 void CLinkSession::Disconnect()
 {
-    m_Comm.StopCommThread(1);
+    m_Comm.StopCommThread(CLOSE_LINK);
     m_Comm.Clock().SleepFor(CLOSE_PAUSE);
     CloseByType();
 }
@@ -210,7 +210,7 @@ void CLinkSession::Disconnect()
 int CLinkSession::CloseLink()
 {
     if (m_Comm.IsDeviceOpen()) {
-        m_Comm.StopCommThread(1);
+        m_Comm.StopCommThread(CLOSE_LINK);
         CloseByType();
     }
     return 1;
@@ -346,7 +346,7 @@ void CLinkSession::OnLinkLost(WPARAM_T, LPARAM_T)
     // A second loss reported for the same link finds it closed and says nothing.
     if (!m_Comm.IsDeviceOpen())
         return;
-    m_Comm.StopCommThread(1);
+    m_Comm.StopCommThread(CLOSE_LINK);
     m_Comm.Clock().SleepFor(CLOSE_PAUSE);
     LeaveUpgradeMode();
     CloseByType();

@@ -8,7 +8,7 @@ std::unique_ptr<CSendData> BuildRequestFrame(const FrameRequest& request)
     case FrameRequest::ITEM:
         return BuildItemFrame(request.type, request.channel, request.item);
     case FrameRequest::SYSTEM:
-        return BuildSystemFrame(request.code, request.slot);
+        return BuildSystemFrame(request.slot, request.code);
     case FrameRequest::STATUS:
         break;
     }

@@ -105,7 +105,7 @@ void CSocketLink::OnSocketTimeout(WPARAM_T, LPARAM_T)
         m_Comm.StartCommThread();
         return;
     }
-    m_Comm.StopCommThread(1);
+    m_Comm.StopCommThread(CLOSE_LINK);
     CloseSocket();
     g_nReconnectTries = 0;
     m_Session.ShowConnectFailure();

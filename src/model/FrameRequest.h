@@ -2,7 +2,7 @@
 // the group into the live image g_CurImage and names the frame; the link's frame builders
 // turn the request into the frame, copying the bytes from the live image:
 //   ITEM    BuildItemFrame(type, channel, item)
-//   SYSTEM  BuildSystemFrame(code, slot)
+//   SYSTEM  BuildSystemFrame(slot, code)
 //   STATUS  BuildItemFrame(TYPE_STATUS_REQUEST, 0, 0)
 // This keeps the model free of the link: the model depends on nothing above it.
 #pragma once

@@ -127,7 +127,7 @@ TEST_F(ShutDown, ATerminationSignalUnderAModalDialogClosesOnceTheDialogHasEnded)
 TEST_F(ShutDown, WithoutALinkTheProgramStillCloses)
 {
     ASSERT_TRUE(Start(""));
-    EXPECT_EQ(g_pMainView->StopCommThread(0), 0);
+    EXPECT_EQ(g_pMainView->StopCommThread(KEEP_LINK_OPEN), 0);
     EXPECT_EQ(g_pMainView->ReleaseDeviceClaim(), 1);
     g_pMainView->OnCloseButton();
     EXPECT_TRUE(PumpUntilNoWindows());

@@ -103,7 +103,7 @@ TEST_F(CommThreadTest, EmptyDataReplyStopsTrafficWithoutSpinning)
 
     // A new connect (which empties the queue) and start clear the pause: traffic resumes.
     rig.processor.ClearRules();
-    rig.comm.StopCommThread(1);
+    rig.comm.StopCommThread(CLOSE_LINK);
     rig.command.RemoveAll();
     rig.comm.StartCommThread();
     rig.clock.RunFor(1s);
@@ -116,7 +116,7 @@ TEST_F(CommThreadTest, StopDuringATransactionReturnsOnlyAfterItEnds)
     rig.comm.StartCommThread();
     ASSERT_TRUE(rig.clock.RunUntil([&] { return rig.processor.RequestCount() == 1; }, 1s));
     const auto sent = rig.processor.Log()[0].time;
-    EXPECT_EQ(rig.comm.StopCommThread(1), 1);
+    EXPECT_EQ(rig.comm.StopCommThread(CLOSE_LINK), 1);
     // The reply came in the eleventh poll: the transaction ran to its end.
     EXPECT_GE(rig.clock.Now() - sent, 20ms + 11 * 50ms);
     EXPECT_EQ(rig.command.GetCount(), 0);
@@ -135,7 +135,7 @@ TEST_F(CommThreadTest, ClosingTheLinkEndsAPollingReadWithoutLinkLost)
     rig.clock.RunFor(1s);
     g_bHidOpen = 0;  // as the removal notice does before it stops the worker
     const auto before = rig.clock.Now();
-    rig.comm.StopCommThread(1);
+    rig.comm.StopCommThread(CLOSE_LINK);
     EXPECT_LE(rig.clock.Now() - before, 100ms);
     rig.clock.RunFor(5s);
     EXPECT_TRUE(rig.posts.Of(WM_LINK_LOST).empty());
@@ -166,7 +166,7 @@ TEST_F(CommThreadTest, FaultyRepliesAreSurvivedOrTimedOut)
         } else {
             EXPECT_EQ(local.processor.RequestCount(), 1u) << "nothing is re-sent on its own";
         }
-        local.comm.StopCommThread(1);
+        local.comm.StopCommThread(CLOSE_LINK);
     }
 }
 
@@ -184,7 +184,7 @@ TEST_F(CommThreadTest, RepliesAddressedOutsideTheImagesStoreNothingAndTheReadTim
         local.processor.AddRule({fault, {sim::kRead, TYPE_OUTPUT, -1}, -1, 0});
         const PresetImage live = g_CurImage;
         const auto presets = g_PresetImage;
-        local.command.AddCommand(BuildReadFrame(2, TYPE_OUTPUT, 7, 1, 1));
+        local.command.AddCommand(BuildReadFrame(2, TYPE_OUTPUT, 7, LIVE_BLOCK));
         local.comm.StartCommThread();
         local.clock.RunFor(4s);
         EXPECT_EQ(local.processor.Memory().live, memory.presets[1]) << "the processor did recall";
@@ -192,20 +192,20 @@ TEST_F(CommThreadTest, RepliesAddressedOutsideTheImagesStoreNothingAndTheReadTim
         EXPECT_EQ(g_PresetImage, presets);
         EXPECT_TRUE(local.posts.Of(WM_LIVE_SETTINGS_READ).empty());
         EXPECT_EQ(local.posts.Of(WM_LINK_LOST).size(), 1u);
-        local.comm.StopCommThread(1);
+        local.comm.StopCommThread(CLOSE_LINK);
     }
 }
 
 TEST_F(CommThreadTest, IdentificationOfAClosedLinkIsNotCurrent)
 {
-    rig.command.AddCommand(BuildSystemReadFrame(SYS_DEVICE_ID, 0, g_nDeviceId));
+    rig.command.AddCommand(BuildSystemReadFrame(0, SYS_DEVICE_ID, g_nDeviceId));
     rig.comm.StartCommThread();
     ASSERT_TRUE(rig.clock.RunUntil([&] { return !rig.posts.Of(WM_DEVICE_ID_READ).empty(); }, 1s));
     const LPARAM_T generation = rig.posts.Of(WM_DEVICE_ID_READ)[0].lParam;
     EXPECT_TRUE(rig.command.IsCurrentLink(generation));
     EXPECT_EQ(std::string(g_DeviceIdText.data(), 15), "KRM-810-31EQ-V3");
 
-    rig.comm.StopCommThread(1);
+    rig.comm.StopCommThread(CLOSE_LINK);
     EXPECT_FALSE(rig.command.IsCurrentLink(generation));
     rig.comm.StartCommThread();
     EXPECT_FALSE(rig.command.IsCurrentLink(generation)) << "nor on the next link";
@@ -222,7 +222,7 @@ TEST_F(CommThreadTest, PendingItemsGoOutBeforeThePollAndQueueingWaitsForTheTrans
     // Queueing from the user-interface thread waits for the transaction under way.
     const ContendedCall queued = CallDuringTransaction(rig.clock, [&] {
         CommLock lock(g_csComm);
-        rig.command.AddCommand(BuildSystemFrame(SYS_MASTER, 0));
+        rig.command.AddCommand(BuildSystemFrame(0, SYS_MASTER));
     });
     ASSERT_TRUE(queued.returned);
     EXPECT_TRUE(queued.waitedForLock);

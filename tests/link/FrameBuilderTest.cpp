@@ -48,7 +48,7 @@ TEST_F(FrameBuilderTest, SmallRequestsMatchGoldenBytes)
     const GoldenCase cases[] = {
         {"status request", [] { return BuildItemFrame(TYPE_STATUS_REQUEST, 0, 0); },
          "A2 A2 A2 A3 B4 01 00 04 03 00 00 00 08 00 00 00 00 00 00 00 00 00 BA AA"},
-        {"identification request", [] { return BuildSystemReadFrame(SYS_DEVICE_ID, 0, 1); },
+        {"identification request", [] { return BuildSystemReadFrame(0, SYS_DEVICE_ID, 1); },
          "A2 A2 A2 A3 B4 01 00 04 88 00 00 00 08 00 00 00 00 00 00 00 00 00 31 AA"},
         {"gain group of an unlinked output", [] { return BuildItemFrame(TYPE_OUTPUT, 2, 31); },
          "A2 A2 A2 A3 B3 01 00 03 02 1F 00 00 08 00 01 00 3C 00 00 00 00 00 99 AA"},
@@ -56,21 +56,21 @@ TEST_F(FrameBuilderTest, SmallRequestsMatchGoldenBytes)
          "A2 A2 A2 A3 B3 01 00 03 00 1F 00 00 08 00 01 00 3C 00 00 00 00 00 9B AA"},
         {"music band: channel byte 2, block at 296", [] { return BuildItemFrame(TYPE_MUSIC, MUSIC_CHANNEL, 0); },
          "A2 A2 A2 A3 B3 01 00 02 02 00 00 00 08 00 E8 03 58 02 00 00 00 00 0B AA"},
-        {"read live set", [] { return BuildReadFrame(0, TYPE_OUTPUT, 2, 1, 1); },
+        {"read live set", [] { return BuildReadFrame(0, TYPE_OUTPUT, 2, LIVE_BLOCK); },
          "A2 A2 A2 A3 B4 01 00 03 02 AB 00 00 08 00 00 00 00 00 00 00 00 00 17 AA"},
-        {"recall preset 3", [] { return BuildReadFrame(3, TYPE_OUTPUT, 2, 1, 1); },
+        {"recall preset 3", [] { return BuildReadFrame(3, TYPE_OUTPUT, 2, LIVE_BLOCK); },
          "A2 A2 A2 A3 B4 01 03 03 02 00 00 00 08 00 00 00 00 00 00 00 00 00 BF AA"},
-        {"read stored preset 3", [] { return BuildReadFrame(3, TYPE_OUTPUT, 2, 0, 1); },
+        {"read stored preset 3", [] { return BuildReadFrame(3, TYPE_OUTPUT, 2, STORED_BLOCK); },
          "A2 A2 A2 A3 B4 01 03 03 02 AB 00 00 08 00 00 00 00 00 00 00 00 00 14 AA"},
-        {"master write", [] { return BuildSystemFrame(SYS_MASTER, 0); },
+        {"master write", [] { return BuildSystemFrame(0, SYS_MASTER); },
          "A2 A2 A2 A3 B3 01 00 04 90 00 00 00 08 00 00 00 3C 00 00 01 00 00 13 AA"},
-        {"channel types write", [] { return BuildSystemFrame(SYS_CHANNEL_TYPES, 0); },
+        {"channel types write", [] { return BuildSystemFrame(0, SYS_CHANNEL_TYPES); },
          "A2 A2 A2 A3 B3 01 00 04 91 00 00 00 0C 00 01 07 05 0B 0F 12 18 00 00 00 00 00 26 AA"},
-        {"extra levels write", [] { return BuildSystemFrame(SYS_EXTRA_LEVELS, 0); },
+        {"extra levels write", [] { return BuildSystemFrame(0, SYS_EXTRA_LEVELS); },
          "A2 A2 A2 A3 B3 01 00 04 92 00 00 00 08 00 C8 00 C8 00 C8 00 00 00 E4 AA"},
-        {"factory reset", [] { return BuildSystemFrame(SYS_FACTORY_RESET, 0); },
+        {"factory reset", [] { return BuildSystemFrame(0, SYS_FACTORY_RESET); },
          "A2 A2 A2 A3 B3 01 00 04 89 00 00 00 07 00 00 00 00 00 00 00 00 38 AA"},
-        {"address read", [] { return BuildSystemReadFrame(SYS_SET_ADDRESS, 0, 5); },
+        {"address read", [] { return BuildSystemReadFrame(0, SYS_SET_ADDRESS, 5); },
          "A2 A2 A2 A3 B4 05 00 04 15 00 00 00 01 00 05 A4 AA"},
     };
     for (const GoldenCase& c : cases)
@@ -80,8 +80,8 @@ TEST_F(FrameBuilderTest, SmallRequestsMatchGoldenBytes)
 TEST_F(FrameBuilderTest, StatusRequestDoesNotDependOnEarlierBuilds)
 {
     const Bytes first = FrameOf(BuildItemFrame(TYPE_STATUS_REQUEST, 0, 0));
-    BuildBlockFrame(0, TYPE_OUTPUT, 3, 1, 0);
-    BuildSystemFrame(SYS_CHANNEL_TYPES, 0);
+    BuildBlockFrame(0, TYPE_OUTPUT, 3, LIVE_BLOCK, PRESET_EFFECT);
+    BuildSystemFrame(0, SYS_CHANNEL_TYPES);
     EXPECT_EQ(FrameOf(BuildItemFrame(TYPE_STATUS_REQUEST, 5, 9)), first);
 }
 
@@ -117,19 +117,19 @@ TEST_F(FrameBuilderTest, BlockWritesCarryTheirBlocks)
     g_PresetImage[3][IMG_MIC + 5] = 0x5A;      // marks in the stored preset 4
     g_EffectPreset[2][EFFECT_PRESET_BLOCK] = 0x77;  // and in effect preset 23
     const BlockCase cases[] = {
-        {"live output to the live set", [] { return BuildBlockFrame(0, TYPE_OUTPUT, 1, 1, 0); }, 0, 3, 1, 1,
+        {"live output to the live set", [] { return BuildBlockFrame(0, TYPE_OUTPUT, 1, LIVE_BLOCK, PRESET_EFFECT); }, 0, 3, 1, 1,
          0x28, 0x01, [] { return g_CurImage.data() + IMG_OUTPUT + OUTPUT_BLOCK_SIZE; }, 296},
-        {"unlinked output of preset 2", [] { return BuildBlockFrame(2, TYPE_OUTPUT, 7, 0, 0); }, 2, 3, 7, 0,
+        {"unlinked output of preset 2", [] { return BuildBlockFrame(2, TYPE_OUTPUT, 7, STORED_BLOCK, PRESET_EFFECT); }, 2, 3, 7, 0,
          0x28, 0x01, [] { return g_PresetImage[1].data() + IMG_OUTPUT + OUTPUT_BLOCK_SIZE * 7; }, 296},
-        {"microphone of preset 4", [] { return BuildBlockFrame(4, TYPE_MIC, 0, 0, 0); }, 4, 1, 0, 0, 0x70, 0x00,
+        {"microphone of preset 4", [] { return BuildBlockFrame(4, TYPE_MIC, 0, STORED_BLOCK, PRESET_EFFECT); }, 4, 1, 0, 0, 0x70, 0x00,
          [] { return g_PresetImage[3].data() + IMG_MIC; }, 112},
-        {"live music", [] { return BuildBlockFrame(0, TYPE_MUSIC, 2, 1, 0); }, 0, 2, 2, 0, 0x70, 0x00,
+        {"live music", [] { return BuildBlockFrame(0, TYPE_MUSIC, 2, LIVE_BLOCK, PRESET_EFFECT); }, 0, 2, 2, 0, 0x70, 0x00,
          [] { return g_CurImage.data() + IMG_MUSIC; }, 112},
-        {"live effect", [] { return BuildBlockFrame(0, TYPE_EFFECT, 0, 1, 0); }, 0, 10, 0, 0, 0x60, 0x00,
+        {"live effect", [] { return BuildBlockFrame(0, TYPE_EFFECT, 0, LIVE_BLOCK, EFFECT_PRESET_SLOT); }, 0, 10, 0, 0, 0x60, 0x00,
          [] { return g_CurImage.data() + IMG_EFFECT; }, 96},
-        {"effect of stored preset 4", [] { return BuildBlockFrame(4, TYPE_EFFECT, 0, 0, 1); }, 4, 10, 0, 0, 0x60,
+        {"effect of stored preset 4", [] { return BuildBlockFrame(4, TYPE_EFFECT, 0, STORED_BLOCK, PRESET_EFFECT); }, 4, 10, 0, 0, 0x60,
          0x00, [] { return g_PresetImage[3].data() + IMG_EFFECT; }, 96},
-        {"effect preset 23", [] { return BuildBlockFrame(23, TYPE_EFFECT, 0, 0, 0); }, 23, 10, 0, 0, 0x60, 0x00,
+        {"effect preset 23", [] { return BuildBlockFrame(23, TYPE_EFFECT, 0, STORED_BLOCK, EFFECT_PRESET_SLOT); }, 23, 10, 0, 0, 0x60, 0x00,
          [] { return g_EffectPreset[2].data() + EFFECT_PRESET_BLOCK; }, 96},
     };
     for (const BlockCase& c : cases) {
@@ -153,10 +153,10 @@ TEST_F(FrameBuilderTest, OutputBlockWriteLeavesImageOnlyBytesOut)
 {
     std::uint8_t* block = g_CurImage.data() + IMG_OUTPUT + OUTPUT_BLOCK_SIZE * 4;
     block[295] = 0x11;
-    const Bytes clean = FrameOf(BuildBlockFrame(0, TYPE_OUTPUT, 4, 1, 0));
+    const Bytes clean = FrameOf(BuildBlockFrame(0, TYPE_OUTPUT, 4, LIVE_BLOCK, PRESET_EFFECT));
     block[296] = 0xEE;
     block[297] = 0xEE;
-    const Bytes dirty = FrameOf(BuildBlockFrame(0, TYPE_OUTPUT, 4, 1, 0));
+    const Bytes dirty = FrameOf(BuildBlockFrame(0, TYPE_OUTPUT, 4, LIVE_BLOCK, PRESET_EFFECT));
     ASSERT_EQ(dirty.size(), 312u);
     EXPECT_EQ(dirty[FRAME_HEADER_SIZE + 295], 0x11);
     EXPECT_EQ(dirty, clean);
@@ -165,9 +165,9 @@ TEST_F(FrameBuilderTest, OutputBlockWriteLeavesImageOnlyBytesOut)
 TEST_F(FrameBuilderTest, StoringLiveMusicIntoAPresetSwitchesItOn)
 {
     g_CurImage[IMG_MUSIC + IN_ON] = 0;
-    FrameOf(BuildBlockFrame(0, TYPE_MUSIC, MUSIC_CHANNEL, 1, 0));
+    FrameOf(BuildBlockFrame(0, TYPE_MUSIC, MUSIC_CHANNEL, LIVE_BLOCK, PRESET_EFFECT));
     EXPECT_EQ(g_CurImage[IMG_MUSIC + IN_ON], 0) << "a live write to the live set changes nothing";
-    const Bytes frame = FrameOf(BuildBlockFrame(5, TYPE_MUSIC, MUSIC_CHANNEL, 1, 0));
+    const Bytes frame = FrameOf(BuildBlockFrame(5, TYPE_MUSIC, MUSIC_CHANNEL, LIVE_BLOCK, PRESET_EFFECT));
     EXPECT_EQ(g_CurImage[IMG_MUSIC + IN_ON], 1);
     ASSERT_EQ(frame.size(), 128u);
     EXPECT_EQ(frame[FRAME_HEADER_SIZE + IN_ON], 1);
@@ -178,8 +178,8 @@ TEST_F(FrameBuilderTest, NameWriteTakesFifteenCharactersAndAZero)
 {
     CStringToField(g_CurImage.data() + IMG_NAME, NAME_FIELD_SIZE, "Live");
     std::fill_n(g_PresetImage[2].begin() + IMG_NAME, NAME_FIELD_SIZE, std::uint8_t('X'));
-    const Bytes live = FrameOf(BuildSystemFrame(SYS_PRESET_NAME, 0));
-    const Bytes stored = FrameOf(BuildSystemFrame(SYS_PRESET_NAME, 3));
+    const Bytes live = FrameOf(BuildSystemFrame(0, SYS_PRESET_NAME));
+    const Bytes stored = FrameOf(BuildSystemFrame(3, SYS_PRESET_NAME));
     ASSERT_EQ(live.size(), 32u);
     ASSERT_EQ(stored.size(), 32u);
     EXPECT_EQ(Bytes(live.begin() + FRAME_HEADER_SIZE, live.begin() + FRAME_HEADER_SIZE + 16),
@@ -194,7 +194,7 @@ TEST_F(FrameBuilderTest, AuxWriteCarriesTheAuxBlock)
 {
     for (int i = 0; i < SYS_AUX_SIZE; ++i)
         g_SysAux[i] = std::uint8_t(i + 1);
-    const Bytes frame = FrameOf(BuildSystemFrame(SYS_AUX, 0));
+    const Bytes frame = FrameOf(BuildSystemFrame(0, SYS_AUX));
     ASSERT_EQ(frame.size(), 24u);
     EXPECT_EQ(frame[FRM_CHANNEL], SYS_AUX);
     EXPECT_EQ(Bytes(frame.begin() + FRAME_HEADER_SIZE, frame.end() - 2), Hex("01 02 03 04 05 06 07 08"));
@@ -209,14 +209,14 @@ TEST_F(FrameBuilderTest, AddressesThatNameNothingBuildNothing)
     EXPECT_EQ(BuildItemFrame(TYPE_MUSIC, 0, 0), nullptr);
     EXPECT_EQ(BuildItemFrame(TYPE_MIC, 0, 14), nullptr);
     EXPECT_EQ(BuildItemFrame(5, 0, 0), nullptr);
-    EXPECT_EQ(BuildBlockFrame(0, TYPE_OUTPUT, 0, 0, 0), nullptr);  // no stored preset 0
-    EXPECT_EQ(BuildBlockFrame(21, TYPE_OUTPUT, 0, 0, 0), nullptr);
-    EXPECT_EQ(BuildBlockFrame(20, TYPE_EFFECT, 0, 0, 0), nullptr);  // effect presets are 21..40
-    EXPECT_EQ(BuildBlockFrame(41, TYPE_EFFECT, 0, 1, 0), nullptr);
-    EXPECT_EQ(BuildBlockFrame(0, TYPE_SYSTEM, 0, 1, 0), nullptr);
-    EXPECT_EQ(BuildSystemFrame(SYS_PRESET_NAME, 21), nullptr);
-    EXPECT_EQ(BuildSystemFrame(SYS_DEVICE_ID, 0), nullptr);
-    EXPECT_NE(BuildBlockFrame(40, TYPE_EFFECT, 0, 0, 0), nullptr);
+    EXPECT_EQ(BuildBlockFrame(0, TYPE_OUTPUT, 0, STORED_BLOCK, PRESET_EFFECT), nullptr);  // no stored preset 0
+    EXPECT_EQ(BuildBlockFrame(21, TYPE_OUTPUT, 0, STORED_BLOCK, PRESET_EFFECT), nullptr);
+    EXPECT_EQ(BuildBlockFrame(20, TYPE_EFFECT, 0, STORED_BLOCK, EFFECT_PRESET_SLOT), nullptr);  // effect presets are 21..40
+    EXPECT_EQ(BuildBlockFrame(41, TYPE_EFFECT, 0, LIVE_BLOCK, EFFECT_PRESET_SLOT), nullptr);
+    EXPECT_EQ(BuildBlockFrame(0, TYPE_SYSTEM, 0, LIVE_BLOCK, PRESET_EFFECT), nullptr);
+    EXPECT_EQ(BuildSystemFrame(21, SYS_PRESET_NAME), nullptr);
+    EXPECT_EQ(BuildSystemFrame(0, SYS_DEVICE_ID), nullptr);
+    EXPECT_NE(BuildBlockFrame(40, TYPE_EFFECT, 0, STORED_BLOCK, EFFECT_PRESET_SLOT), nullptr);
 }
 
 TEST_F(FrameBuilderTest, LastBuiltPointersFollowBuildsAndForgetFreedItems)
@@ -224,7 +224,7 @@ TEST_F(FrameBuilderTest, LastBuiltPointersFollowBuildsAndForgetFreedItems)
     auto first = BuildItemFrame(TYPE_STATUS_REQUEST, 0, 0);
     EXPECT_EQ(g_pLastSendData.load(), first.get());
     EXPECT_EQ(g_pLastFrame.load(), first->GetFrame());
-    auto second = BuildSystemFrame(SYS_MASTER, 0);
+    auto second = BuildSystemFrame(0, SYS_MASTER);
     EXPECT_EQ(g_pLastSendData.load(), second.get());
     first.reset();
     EXPECT_EQ(g_pLastSendData.load(), second.get());

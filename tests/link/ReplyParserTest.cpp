@@ -68,7 +68,7 @@ protected:
     int FeedData(int type, int channel, Bytes payload, int slot = 0, int index = 0)
     {
         command.RemoveAll();
-        command.AddCommand(BuildReadFrame(0, TYPE_OUTPUT, 0, 1, 1));
+        command.AddCommand(BuildReadFrame(0, TYPE_OUTPUT, 0, LIVE_BLOCK));
         return Feed(Frame(sim::kData, type, channel, std::move(payload), slot, index));
     }
 
@@ -282,7 +282,7 @@ TEST_F(ReplyParserTest, BlockPayloadsAreCutToTheirTarget)
     // An output block reply carries 296 bytes; a longer one must not reach the next block.
     // Such a frame exceeds one report, so it comes in as one chunk of another transport.
     const std::uint8_t nextBlock = OutputBlockOf(g_CurImage, 3)[0];
-    command.AddCommand(BuildReadFrame(0, TYPE_OUTPUT, 2, 1, 1));
+    command.AddCommand(BuildReadFrame(0, TYPE_OUTPUT, 2, LIVE_BLOCK));
     const Bytes reply = Frame(sim::kData, TYPE_OUTPUT, 2, Bytes(310, 0x77), 0, READ_TO_STORE);
     EXPECT_EQ(command.AssembleFrame(reply.data(), int(reply.size())), 1);
     EXPECT_EQ(OutputBlockOf(g_CurImage, 2)[297], 0x77);

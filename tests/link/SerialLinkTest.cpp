@@ -26,7 +26,7 @@ protected:
     }
     ~SerialLinkTest() override
     {
-        rig.comm.StopCommThread(1);
+        rig.comm.StopCommThread(CLOSE_LINK);
         port.Close();
         rig.comm.SetTypedLink(CONNECT_COM, nullptr);
         g_strComPort = "NULL";
@@ -158,7 +158,7 @@ TEST_F(PlainSerialTest, WriteAndReadAnIdentificationExchange)
     EXPECT_EQ(serial.Read(reply.data(), reply.size(), &count, 100), CSerial::WAIT_TIMEOUT);
     EXPECT_EQ(count, 0u);
 
-    std::unique_ptr<CSendData> request = BuildSystemReadFrame(g_nIdentifyCode, 0, g_nDeviceId);
+    std::unique_ptr<CSendData> request = BuildSystemReadFrame(0, g_nIdentifyCode, g_nDeviceId);
     ASSERT_EQ(serial.Write(request->GetFrame(), std::size_t(request->GetLength()), &count, 150), 0);
     EXPECT_EQ(count, std::size_t(request->GetLength()));
     EXPECT_EQ(serial.Read(reply.data(), reply.size(), &count, 500), CSerial::ERROR_IO_PENDING)

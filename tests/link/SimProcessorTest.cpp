@@ -99,13 +99,13 @@ TEST_F(SimProcessorTest, StoreThenRecallAndReadBack)
     sim::SimFrame answer;
     // Store live output 4 into preset 3, then change the live set.
     OutputBlockOf(g_CurImage, 4)[10] = 0x3C;
-    ASSERT_TRUE(Ask(BuildBlockFrame(3, TYPE_OUTPUT, 4, 1, 1), answer));
+    ASSERT_TRUE(Ask(BuildBlockFrame(3, TYPE_OUTPUT, 4, LIVE_BLOCK, PRESET_EFFECT), answer));
     EXPECT_EQ(answer.command, sim::kAck);
     OutputBlockOf(g_CurImage, 4)[10] = 0x01;
-    ASSERT_TRUE(Ask(BuildBlockFrame(0, TYPE_OUTPUT, 4, 1, 1), answer));
+    ASSERT_TRUE(Ask(BuildBlockFrame(0, TYPE_OUTPUT, 4, LIVE_BLOCK, PRESET_EFFECT), answer));
 
     // Read-to-store of preset 3 answers the stored block and recalls nothing.
-    ASSERT_TRUE(Ask(BuildReadFrame(3, TYPE_OUTPUT, 4, 0, 1), answer));
+    ASSERT_TRUE(Ask(BuildReadFrame(3, TYPE_OUTPUT, 4, STORED_BLOCK), answer));
     EXPECT_EQ(answer.command, sim::kData);
     EXPECT_EQ(answer.index, READ_TO_STORE);
     ASSERT_EQ(answer.payload.size(), 296u);
@@ -113,7 +113,7 @@ TEST_F(SimProcessorTest, StoreThenRecallAndReadBack)
     EXPECT_EQ(processor.Memory().live[sim::kOutputAt + 4 * sim::kOutputSize + 10], 0x01);
 
     // A live read of slot 3 recalls it into the live set.
-    ASSERT_TRUE(Ask(BuildReadFrame(3, TYPE_OUTPUT, 4, 1, 1), answer));
+    ASSERT_TRUE(Ask(BuildReadFrame(3, TYPE_OUTPUT, 4, LIVE_BLOCK), answer));
     EXPECT_EQ(answer.index, 0);
     EXPECT_EQ(answer.payload[10], 0x3C);
     EXPECT_EQ(processor.Memory().live[sim::kOutputAt + 4 * sim::kOutputSize + 10], 0x3C);
@@ -125,11 +125,11 @@ TEST_F(SimProcessorTest, StoreThenRecallAndReadBack)
 
     // System blocks, names and identification.
     g_SysBlock[SB_CHANNEL_TYPES + 3] = 17;
-    ASSERT_TRUE(Ask(BuildSystemFrame(SYS_CHANNEL_TYPES, 0), answer));
-    ASSERT_TRUE(Ask(BuildSystemReadFrame(SYS_CHANNEL_TYPES, 0, 1), answer));
+    ASSERT_TRUE(Ask(BuildSystemFrame(0, SYS_CHANNEL_TYPES), answer));
+    ASSERT_TRUE(Ask(BuildSystemReadFrame(0, SYS_CHANNEL_TYPES, 1), answer));
     ASSERT_EQ(answer.payload.size(), 12u);
     EXPECT_EQ(answer.payload[3], 17);
-    ASSERT_TRUE(Ask(BuildSystemReadFrame(SYS_DEVICE_ID, 0, 1), answer));
+    ASSERT_TRUE(Ask(BuildSystemReadFrame(0, SYS_DEVICE_ID, 1), answer));
     EXPECT_EQ(std::string(answer.payload.begin(), answer.payload.end()), sim::kDeviceIdText);
 }
 
@@ -159,9 +159,9 @@ TEST_F(SimProcessorTest, WrongIdentificationAndOutOfRangeAddressing)
     processor.AddRule({sim::SimFault::WrongId, {}, 1, 0});
     processor.AddRule({sim::SimFault::BadChannel, {}, 1, 0});
     sim::SimFrame answer;
-    ASSERT_TRUE(Ask(BuildSystemReadFrame(SYS_DEVICE_ID, 0, 1), answer));
+    ASSERT_TRUE(Ask(BuildSystemReadFrame(0, SYS_DEVICE_ID, 1), answer));
     EXPECT_NE(std::string(answer.payload.begin(), answer.payload.begin() + 15), "KRM-810-31EQ-V3");
-    ASSERT_TRUE(Ask(BuildReadFrame(0, TYPE_OUTPUT, 2, 1, 1), answer));
+    ASSERT_TRUE(Ask(BuildReadFrame(0, TYPE_OUTPUT, 2, LIVE_BLOCK), answer));
     EXPECT_EQ(answer.channel, 10);
 }
 

@@ -32,7 +32,7 @@ protected:
     }
     ~SocketLinkTest() override
     {
-        rig.comm.StopCommThread(1);
+        rig.comm.StopCommThread(CLOSE_LINK);
         rig.comm.SetTypedLink(CONNECT_WIFI, nullptr);
     }
 

@@ -186,7 +186,7 @@ TEST_F(TimerSenderTest, NothingWhileTheCommunicationThreadRuns)
     rig.comm.StartCommThread();
     Tick(3);
     EXPECT_TRUE(writes.empty());
-    rig.comm.StopCommThread(1);
+    rig.comm.StopCommThread(CLOSE_LINK);
 }
 
 } // namespace

@@ -81,7 +81,7 @@ struct FirmwareRig : LinkRig {
     }
     ~FirmwareRig()
     {
-        comm.StopCommThread(1);
+        comm.StopCommThread(CLOSE_LINK);
         fw.LeaveUpgradeMode();
         ResetProgramState();
         std::error_code ignored;
@@ -112,7 +112,7 @@ struct FirmwareRig : LinkRig {
             if (!handleLinkLost)
                 break;
             ++linkLostHandled;
-            comm.StopCommThread(1);
+            comm.StopCommThread(CLOSE_LINK);
             fw.LeaveUpgradeMode();
             command.RemoveAll();
             break;

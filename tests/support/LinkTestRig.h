@@ -129,7 +129,7 @@ struct LinkRig {
         comm.SetDevice(device.get());
         comm.SetPendingSource(&poll);
     }
-    ~LinkRig() { comm.StopCommThread(1); }
+    ~LinkRig() { comm.StopCommThread(CLOSE_LINK); }
 
     IClock::Duration Since(IClock::TimePoint t) { return clock.Now() - t; }
 };

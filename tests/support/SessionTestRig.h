@@ -223,7 +223,7 @@ struct SessionRig {
     ~SessionRig()
     {
         session.reset();
-        comm.StopCommThread(1);
+        comm.StopCommThread(CLOSE_LINK);
         ResetProgramState();
     }
 

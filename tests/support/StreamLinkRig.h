@@ -50,7 +50,7 @@ struct StreamLinkRig {
     }
     ~StreamLinkRig()
     {
-        comm.StopCommThread(1);
+        comm.StopCommThread(CLOSE_LINK);
         session.reset();
         ResetProgramState();
     }

@@ -98,7 +98,7 @@ TEST_F(HidApiTransportTest, SendsTheOutputReportWithReportIdZeroBeforeTheFrame)
     std::unique_ptr<IHidDevice> device = backend.Open(processor.path);
     ASSERT_NE(device, nullptr);
 
-    std::unique_ptr<CSendData> item = BuildSystemFrame(SYS_MASTER, 0);
+    std::unique_ptr<CSendData> item = BuildSystemFrame(0, SYS_MASTER);
     HidReport report;
     report.fill(0xEE);  // whatever the buffer held before
     ASSERT_TRUE(item->NextReport(report));
@@ -155,7 +155,7 @@ TEST_F(HidApiTransportTest, ReadsTheInputReportWithReportIdZeroIntoTheParser)
     CKTVCommand command;
     CPostRecorder posts;
     command.SetOwner(&posts);
-    command.AddCommand(BuildSystemFrame(SYS_MASTER, 0));
+    command.AddCommand(BuildSystemFrame(0, SYS_MASTER));
     EXPECT_EQ(command.ReceiveHid(report), 1) << "the frame is where the parser reads it";
     EXPECT_EQ(command.GetCount(), 0) << "the acknowledged head is gone";
 

@@ -39,7 +39,7 @@ int CFirmwareUpdate::StartUpgrade()
 int CFirmwareUpdate::CloseLinkForUpgrade()
 {
     if (m_Comm.IsDeviceOpen()) {
-        m_Comm.StopCommThread(1);
+        m_Comm.StopCommThread(CLOSE_LINK);
         if (m_Hooks.closeLink)
             m_Hooks.closeLink();
     }
@@ -89,7 +89,7 @@ int CFirmwareUpdate::OnUpgradeDone(WPARAM_T, LPARAM_T lParam)
 {
     if (lParam != DONE_LPARAM)
         return 0;
-    m_Comm.StopCommThread(1);
+    m_Comm.StopCommThread(CLOSE_LINK);
     LeaveUpgradeMode();
     if (m_Hooks.closeLink)
         m_Hooks.closeLink();
@@ -101,7 +101,7 @@ void CFirmwareUpdate::OnUpgradeFailed()
 {
     const bool open = m_Comm.IsDeviceOpen() != 0;
     if (open)
-        m_Comm.StopCommThread(1);
+        m_Comm.StopCommThread(CLOSE_LINK);
     // Leaving update mode ends its search and frame code too, as every end of an update
     // does.
     LeaveUpgradeMode();
@@ -124,7 +124,7 @@ void CFirmwareUpdate::CloseUpgradeDevice()
 {
     // The worker of an update uses the interface: it must have left before it closes.
     if (m_Hid.GetDevice() && m_Comm.HasWorker())
-        m_Comm.StopCommThread(1);
+        m_Comm.StopCommThread(CLOSE_LINK);
     if (m_Hid.GetDevice() && m_Comm.GetDevice() == m_Hid.GetDevice())
         m_Comm.SetDevice(nullptr);
     m_Hid.CloseHid();
