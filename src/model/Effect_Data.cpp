@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ArchiveFields.h"
 #include "model/ModelLock.h"
 #include "model/SharedDefine.h"
 
@@ -257,3 +258,25 @@ std::string CEffect_Data::FormatParamB3() const { return FormatText("%d", m_nB3)
 std::string CEffect_Data::FormatParamB4() const { return PercentText(m_nB4); }
 std::string CEffect_Data::FormatParamB5() const { return PercentText(m_nB5); }
 std::string CEffect_Data::FormatPreDelay() const { return FormatText("%dms", m_nB6); }
+
+// ---- archive ------------------------------------------------------------------------------
+
+int CEffect_Data::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        CFieldWriter w;
+        w.Text(m_strName);
+        for (const int value : {m_nA1, m_nA2, m_nA3, m_nA4, m_nA5, m_nB1, m_nB2, m_nB3, m_nB4, m_nB6, m_bAllBypassed})
+            w.Long(value);
+        return ar.Write(w.Bytes()) && m_Eq.Serialize(ar);
+    }
+    CFieldReader r(ar);
+    {
+        ImageLock lock;
+        r.Text(m_strName);
+        for (int* field : {&m_nA1, &m_nA2, &m_nA3, &m_nA4, &m_nA5, &m_nB1, &m_nB2, &m_nB3, &m_nB4, &m_nB6,
+                           &m_bAllBypassed})
+            r.Long(*field);
+    }
+    return r.Ok() && m_Eq.Serialize(ar);
+}

@@ -97,6 +97,9 @@ public:
     void LoadCrossover(const std::uint8_t* item);    // the block's bytes 120..127
     // Packs the record into the live set's effect block; no frame.
     void SaveToImage();
+    // The archived record (nothing archives the model yet): name, A1 to A5, B1 to B4, B6,
+    // all bypassed, then the equaliser. 0 when the archive fails.
+    int Serialize(CArchive& ar);
     std::optional<FrameRequest> WriteCrossover(int bSend);
     FrameRequest WriteName();
     FrameRequest WriteParamsA();

@@ -120,3 +120,24 @@ FrameRequest CKTV_Data::ServeFirstPending()
             return *request;
     return FrameRequest::Status();
 }
+
+// ---- archive ------------------------------------------------------------------------------
+
+namespace {
+
+template <class Route>
+int SerializeRoute(Route& route, CArchive& ar)
+{
+    for (int i = 0; i < route.GetSize(); ++i)
+        if (!route.GetAt(i)->Serialize(ar))
+            return 0;
+    return 1;
+}
+
+} // namespace
+
+int CKTV_Data::Serialize(CArchive& ar)
+{
+    return m_Effect.Serialize(ar) && SerializeRoute(m_MicRoute, ar) && SerializeRoute(m_MusicRoute, ar) &&
+           SerializeRoute(m_OutRoute, ar);
+}

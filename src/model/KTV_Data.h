@@ -46,6 +46,9 @@ public:
     void LoadFromImage(PresetImage& image, int mode);
     // Packs every record into g_CurImage without frames.
     void SaveToImage();
+    // The archived model (nothing archives it yet): the effect, then each route's records
+    // in index order (no count). 0 when the archive fails.
+    int Serialize(CArchive& ar);
     // At connect: clears every record's pending marks, settles every equaliser node (device
     // frequency := target, not pending), and clears g_bMasterDirty and g_bExtraLevelDirty.
     void SetAllPending(int unused = 0);

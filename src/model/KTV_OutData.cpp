@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ArchiveFields.h"
 #include "model/ModelLock.h"
 #include "model/SharedDefine.h"
 
@@ -594,4 +595,55 @@ std::string CKTV_OutData::FormatSwitchB() const { return m_Legacy[B] ? "ON" : "O
 std::string CKTV_OutData::FormatSwitch(int bit) const
 {
     return bit >= 0 && bit <= 4 && (m_nSwitches >> bit) & 1 ? "On" : "OFF";
+}
+
+// ---- archive ------------------------------------------------------------------------------
+
+// The archived fields in their order; the writer and the reader walk the same list.
+template <class Fields>
+void CKTV_OutData::ArchiveFields(Fields& f)
+{
+    f.Text(m_strName);
+    f.Byte(m_nOn);
+    f.Byte(m_nPolarity);
+    f.Word(m_nGain);
+    f.Word(m_nDelay);
+    f.Word(m_nLevel);
+    f.Byte(m_Legacy[A]);
+    f.Byte(m_Legacy[B]);
+    f.Byte(m_Legacy[E]);
+    f.Byte(m_nBalance);
+    f.Byte(m_nLimitAttack);
+    f.Word(m_nLimitThreshold);
+    f.Byte(m_nLimitRelease);
+    f.Long(m_bAllBypassed);
+}
+
+int CKTV_OutData::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        CFieldWriter w;
+        ArchiveFields(w);
+        return ar.Write(w.Bytes()) && m_Eq.Serialize(ar);
+    }
+    CFieldReader r(ar);
+    {
+        ImageLock lock;
+        ArchiveFields(r);
+        m_bMuted = m_nGain == 0;
+        // Off A pairs with legacy A, as its setters pair them.
+        m_Off[A] = m_Legacy[A] == 0;
+        m_Off[B] = m_Legacy[B] == 0;
+        m_Off[E] = m_Legacy[E] == 0;
+    }
+    return r.Ok() && m_Eq.Serialize(ar);
+}
+
+void CKTV_OutData::LoadLegacyLevels(const std::uint8_t* bytes)
+{
+    constexpr Legacy ORDER[] = {A, B, E, D};
+    for (int i = 0; i < 4; ++i) {
+        m_Legacy[ORDER[i]] = bytes[i];
+        m_Off[ORDER[i]] = bytes[i] == 0;
+    }
 }

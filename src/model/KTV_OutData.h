@@ -174,6 +174,13 @@ public:
     FrameRequest WriteBand(int k, int item);
     // Copies another channel's equaliser, gain and EQ mode; marks nothing.
     void CopyFrom(const CKTV_OutData& other);
+    // The archived record (nothing archives the model yet): name, on, polarity, gain,
+    // delay, level, legacy A, B and E, balance, attack, threshold, release, all bypassed,
+    // then the equaliser. Loading derives muted and the off flags A, B and E from what it
+    // read. 0 when the archive fails.
+    int Serialize(CArchive& ar);
+    // The legacy levels A, B, E and D from four bytes; each off flag := (its level = 0).
+    void LoadLegacyLevels(const std::uint8_t* bytes);
 
     // ---- the poll (called by CKTV_Data with g_csComm and the model mutex held) ----
     // Serves the first pending group of this output, clearing its mark, writing the group
@@ -215,6 +222,7 @@ private:
     void SetLegacyLinked(Legacy which, std::uint8_t v);
     void StoreMixRow(const std::uint8_t* row, int bOwnMark);
     template <class Fn> void ForEachLinked(Fn fn) REQUIRES(g_csModel);
+    template <class Fields> void ArchiveFields(Fields& f);
 
     CRecordCurve m_Curve;
     std::string m_strName;

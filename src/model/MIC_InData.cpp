@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/ArchiveFields.h"
 #include "model/ModelLock.h"
 #include "model/SharedDefine.h"
 
@@ -273,3 +274,36 @@ std::string CMIC_InData::FormatOn() const { return InputOnText(m_nOn); }
 std::string CMIC_InData::FormatDelay() const { return InputDelayText(m_nDelay); }
 std::string CMIC_InData::FormatLimitThreshold() const { return InputLimitThresholdText(m_nLimitThreshold); }
 std::string CMIC_InData::FormatThreshold() const { return InputThresholdText(m_nThreshold); }
+
+// ---- archive ------------------------------------------------------------------------------
+
+int CMIC_InData::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        CFieldWriter w;
+        w.Text(std::string(reinterpret_cast<const char*>(m_Name.data()),
+                           std::find(m_Name.begin(), m_Name.end(), 0) - m_Name.begin()));
+        for (const int value : {m_nLevel, m_nOn, m_nPolarity, m_nFlag, m_nGain, m_nDelay, m_nThreshold})
+            w.Long(value);
+        w.Word(m_nLimitThreshold);
+        for (const int value : {m_nLimitAttack, m_nLimitRelease, m_bAllBypassed})
+            w.Long(value);
+        return ar.Write(w.Bytes()) && m_Eq.Serialize(ar);
+    }
+    CFieldReader r(ar);
+    {
+        ImageLock lock;
+        std::string name;
+        if (r.Text(name)) {
+            m_Name.fill(0);
+            std::copy_n(name.begin(), std::min(name.size(), std::size_t(8)), m_Name.begin());
+        }
+        for (int* field : {&m_nLevel, &m_nOn, &m_nPolarity, &m_nFlag, &m_nGain, &m_nDelay, &m_nThreshold})
+            r.Long(*field);
+        r.Word(m_nLimitThreshold);
+        for (int* field : {&m_nLimitAttack, &m_nLimitRelease, &m_bAllBypassed})
+            r.Long(*field);
+        m_bMuted = m_nGain == 0;
+    }
+    return r.Ok() && m_Eq.Serialize(ar);
+}

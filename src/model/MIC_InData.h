@@ -110,6 +110,11 @@ public:
 
     // Copies the name bytes, gain, delay and every equaliser node of another microphone.
     void CopyFrom(const CMIC_InData& other);
+    // The archived record (nothing archives the model yet): name, level, on, polarity,
+    // flag, gain, delay, threshold, the limiter's threshold (16 bits), attack and release,
+    // all bypassed, then the equaliser; loading keeps the name's first 8 bytes and derives
+    // muted. 0 when the archive fails.
+    int Serialize(CArchive& ar);
 
     // ---- texts ----
     std::string FormatLevel() const;

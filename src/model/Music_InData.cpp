@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ArchiveFields.h"
 #include "model/ModelLock.h"
 #include "model/SharedDefine.h"
 
@@ -275,3 +276,27 @@ std::string CMusic_InData::FormatOn() const { return InputOnText(m_nOn); }
 std::string CMusic_InData::FormatDelay() const { return InputDelayText(m_nDelay); }
 std::string CMusic_InData::FormatLimitThreshold() const { return InputLimitThresholdText(m_nLimitThreshold); }
 std::string CMusic_InData::FormatThreshold() const { return InputThresholdText(m_nThreshold); }
+
+// ---- archive ------------------------------------------------------------------------------
+
+int CMusic_InData::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        CFieldWriter w;
+        w.Text(m_strName);
+        for (const int value : {m_nOn, m_nPolarity, m_nGain, m_nDelay, m_nThreshold, m_nLimitThreshold,
+                                m_nLimitAttack, m_nLimitRelease})
+            w.Long(value);
+        return ar.Write(w.Bytes()) && m_Eq.Serialize(ar);
+    }
+    CFieldReader r(ar);
+    {
+        ImageLock lock;
+        r.Text(m_strName);
+        for (int* field : {&m_nOn, &m_nPolarity, &m_nGain, &m_nDelay, &m_nThreshold, &m_nLimitThreshold,
+                           &m_nLimitAttack, &m_nLimitRelease})
+            r.Long(*field);
+        m_bMuted = m_nGain == 0;
+    }
+    return r.Ok() && m_Eq.Serialize(ar);
+}

@@ -107,6 +107,10 @@ public:
 
     // Copies name, gain, limiter, on, polarity, delay and every equaliser node.
     void CopyFrom(const CMusic_InData& other);
+    // The archived record (nothing archives the model yet): name, on, polarity, gain,
+    // delay, threshold, the limiter's threshold, attack and release, then the equaliser;
+    // loading derives muted. 0 when the archive fails.
+    int Serialize(CArchive& ar);
 
     // ---- texts ----
     std::string FormatGain() const;
