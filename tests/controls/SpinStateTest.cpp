@@ -1,0 +1,114 @@
+// The spin's rules without a window: steps by the delta or along the frequency grid, the
+// range, and when the parent hears of a change.
+
+#include <gtest/gtest.h>
+
+#include "controls/logic/SpinState.h"
+
+namespace {
+
+class SpinStateTest : public testing::Test {
+protected:
+    // An edit of the kind, given to the spin before its range, as the owners do.
+    void SetUp(int kind, int min, int max, int value)
+    {
+        edit.SetKind(kind, "");
+        spin.SetRange(edit, min, max);
+        ASSERT_TRUE(spin.SetPos(edit, value));
+    }
+    // A click: press, one step, release; returns how many notifications it gave.
+    int Click(int delta)
+    {
+        spin.Press();
+        int told = spin.Step(edit, Text(), delta) ? 1 : 0;
+        return told + (spin.Release() ? 1 : 0);
+    }
+    std::string Text() { return edit.Text().value_or(""); }
+
+    NumEditState edit;
+    SpinState spin;
+};
+
+struct WalkCase {
+    int from;
+    int delta;
+    int to;
+};
+
+class FrequencyWalkTest : public SpinStateTest, public testing::WithParamInterface<WalkCase> {};
+
+TEST_P(FrequencyWalkTest, AFrequencyStepTakesTheNeighbouringGridPoint)
+{
+    SetUp(NK_FREQ_HZ, 20, 20000, GetParam().from);
+    EXPECT_EQ(Click(GetParam().delta), 1);
+    EXPECT_EQ(edit.Value(), GetParam().to);
+    EXPECT_EQ(spin.Position(), GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, FrequencyWalkTest,
+                         testing::Values(WalkCase{1000, +1, 1030}, WalkCase{1000, -1, 972}, WalkCase{21, -1, 20},
+                                         WalkCase{19585, +1, 20000}));
+
+TEST_F(SpinStateTest, AtTheTopAFurtherClickChangesNothingAndTellsNothing)
+{
+    SetUp(NK_FREQ_HZ, 20, 20000, 20000);
+    EXPECT_EQ(Click(+1), 0);
+    EXPECT_EQ(edit.Value(), 20000);
+}
+
+TEST_F(SpinStateTest, AKindGivenAfterTheRangeStepsByOne)
+{
+    spin.SetRange(edit, 20, 20000);
+    edit.SetKind(NK_FREQ, "");
+    spin.SetPos(edit, 1000);
+    Click(+1);
+    EXPECT_EQ(edit.Value(), 1001);
+}
+
+TEST_F(SpinStateTest, TypedTextIsWhereTheStepStarts)
+{
+    SetUp(NK_FREQ, 20, 20000, 1000);
+    edit.MarkTyped();
+    spin.Press();
+    spin.Step(edit, "500", +1);
+    spin.Release();
+    EXPECT_EQ(edit.Value(), 515);  // 500 -> the next grid point up
+}
+
+TEST_F(SpinStateTest, AHeldButtonTellsOncePerTickWithAChangeAndOnceAtRelease)
+{
+    SetUp(NK_SCALED, 0, 400, 200);
+    spin.Press();
+    int told = 0;
+    for (int i = 0; i < 3; ++i)
+        told += spin.Step(edit, Text(), +1) ? 1 : 0;
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(edit.Value(), 203);  // the text moves with every step
+    EXPECT_TRUE(spin.Tick());
+    EXPECT_FALSE(spin.Tick());  // no change since the last tick
+    spin.Step(edit, Text(), +1);
+    EXPECT_TRUE(spin.Release());
+}
+
+TEST_F(SpinStateTest, AStepNotFromTheMouseTellsAtOnceAndLeavesTheChangePending)
+{
+    SetUp(NK_SCALED, 0, 400, 400);
+    EXPECT_TRUE(spin.Step(edit, Text(), -1));
+    EXPECT_EQ(edit.Value(), 399);
+    // A later press at the end of the range changes nothing but still tells once.
+    spin.Press();
+    spin.Step(edit, Text(), -1);
+    EXPECT_TRUE(spin.Release());
+    EXPECT_FALSE(spin.Release());
+}
+
+TEST_F(SpinStateTest, SetPosOutsideTheRangeChangesNothing)
+{
+    SetUp(NK_SCALED, 0, 400, 100);
+    EXPECT_FALSE(spin.SetPos(edit, 401));
+    EXPECT_FALSE(spin.SetPos(edit, -1));
+    EXPECT_EQ(edit.Value(), 100);
+    EXPECT_EQ(spin.Position(), 100);
+}
+
+}  // namespace
