@@ -15,26 +15,12 @@
 #include "controls/ControlEvents.h"
 #include "controls/SkinControl.h"
 #include "controls/SkinPanel.h"
+#include "gui/ControlFixture.h"
 #include "gui/FakeControlClock.h"
 #include "gui/Gallery.h"
 #include "gui/GuiSupport.h"
 
 namespace {
-
-// A pattern that differs at every pixel offset that matters: colour from the coordinates.
-wxColour PatternAt(int x, int y)
-{
-    return wxColour((x * 7) & 0xFF, (y * 5) & 0xFF, ((x + y) * 3) & 0xFF);
-}
-
-void PaintPattern(wxDC& dc, const wxSize& size)
-{
-    for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x) {
-            dc.SetPen(wxPen(PatternAt(x, y)));
-            dc.DrawPoint(x, y);
-        }
-}
 
 // A control transparent everywhere but for a solid square in its middle.
 class CHoleControl : public CSkinControl {
@@ -63,25 +49,7 @@ public:
     }
 };
 
-class ControlGroundTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        frame = new wxFrame(nullptr, wxID_ANY, "ground", wxPoint(0, 0), wxSize(300, 200));
-        grandparent = new wxPanel(frame, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
-        panel = new CSkinPanel(grandparent, wxID_ANY, wxPoint(10, 10), wxSize(260, 160));
-        panel->SetPainter(PaintPattern);
-    }
-    void TearDown() override
-    {
-        frame->Destroy();
-        PumpUntilNoWindows();
-    }
-
-    wxFrame* frame = nullptr;
-    wxPanel* grandparent = nullptr;
-    CSkinPanel* panel = nullptr;
-};
+using ControlGroundTest = ControlFixture;
 
 TEST_F(ControlGroundTest, ATransparentPartShowsTheParentsPictureAtTheControlsOffset)
 {
