@@ -26,7 +26,7 @@ class CKTVCommand;
 class IFirmwareProgress {
 public:
     virtual ~IFirmwareProgress() = default;
-    virtual void OnFirmwareReply(CKTVCommand& command, const CSendData& head) = 0;
+    virtual void OnFirmwareReply(CKTVCommand& command, const CSendData& head) REQUIRES(g_csComm) = 0;
 };
 
 class CKTVCommand {
@@ -78,20 +78,20 @@ public:
     int GetPhaseTextShown() const { return m_bPhaseTextShown; }
     void SetPhaseTextShown(int shown) { m_bPhaseTextShown = shown; }
 
-    // Fields of the last accepted frame.
-    int GetReplyKind() const { return m_nReplyKind; }
-    int GetDataType() const { return m_nDataType; }
-    int GetSlot() const { return m_nSlot; }
-    int GetChannel() const { return m_nChannel; }
-    int GetIndex() const { return m_nIndex; }
-    int GetPayloadLength() const { return m_nPayloadLength; }
+    // Fields of the last accepted frame; read with g_csComm held, as the parser writes them.
+    int GetReplyKind() const REQUIRES(g_csComm) { return m_nReplyKind; }
+    int GetDataType() const REQUIRES(g_csComm) { return m_nDataType; }
+    int GetSlot() const REQUIRES(g_csComm) { return m_nSlot; }
+    int GetChannel() const REQUIRES(g_csComm) { return m_nChannel; }
+    int GetIndex() const REQUIRES(g_csComm) { return m_nIndex; }
+    int GetPayloadLength() const REQUIRES(g_csComm) { return m_nPayloadLength; }
 
 private:
     int CheckFrame(int length) REQUIRES(g_csComm);
-    void ClearReceiver();
-    void ShowReplyProgress();
+    void ClearReceiver() REQUIRES(g_csComm);
+    void ShowReplyProgress() REQUIRES(g_csComm);
     void OnDataReply() REQUIRES(g_csComm);
-    const std::uint8_t* Payload() const { return m_Frame.data() + 11; }
+    const std::uint8_t* Payload() const REQUIRES(g_csComm) { return m_Frame.data() + 11; }
     bool StoreInputReply(int inputChannel) REQUIRES(g_csComm);
     bool StoreMicReply() REQUIRES(g_csComm);
     bool StoreMusicReply() REQUIRES(g_csComm);
@@ -101,24 +101,25 @@ private:
     void StoreStatusReply() REQUIRES(g_csComm);
     bool StoreNameReply() REQUIRES(g_csComm);
     void StoreDeviceIdReply() REQUIRES(g_csComm);
-    bool IsLegalSlot(int lastSlot) const;
+    bool IsLegalSlot(int lastSlot) const REQUIRES(g_csComm);
 
     std::atomic<INotifier*> m_pOwner{nullptr};
     IFirmwareProgress* m_pFirmwareProgress = nullptr;
     CSendDataQueue m_Queue;
     std::atomic<unsigned> m_nLinkGeneration{0};
 
+    // The receiver, touched only by the parser, under g_csComm.
     // F: the frame being collected; F[i] is frame byte i + 3 (F[0] the 0xA3 or 0xEE
     // start byte, F[1] the reply kind, F[9..10] the payload length, F[11] the payload).
-    std::array<std::uint8_t, RECEIVE_BUFFER_SIZE> m_Frame{};
-    int m_nStartCount = 0;
-    int m_nCollected = 0;
-    int m_bSynchronised = 0;
-    int m_nPayloadLength = 0;
-    int m_nReplyKind = 0;
-    int m_nDataType = 0;
-    int m_nSlot = 0;
-    int m_nChannel = 0;
-    int m_nIndex = 0;
+    std::array<std::uint8_t, RECEIVE_BUFFER_SIZE> m_Frame GUARDED_BY(g_csComm){};
+    int m_nStartCount GUARDED_BY(g_csComm) = 0;
+    int m_nCollected GUARDED_BY(g_csComm) = 0;
+    int m_bSynchronised GUARDED_BY(g_csComm) = 0;
+    int m_nPayloadLength GUARDED_BY(g_csComm) = 0;
+    int m_nReplyKind GUARDED_BY(g_csComm) = 0;
+    int m_nDataType GUARDED_BY(g_csComm) = 0;
+    int m_nSlot GUARDED_BY(g_csComm) = 0;
+    int m_nChannel GUARDED_BY(g_csComm) = 0;
+    int m_nIndex GUARDED_BY(g_csComm) = 0;
     int m_bPhaseTextShown = 0;
 };

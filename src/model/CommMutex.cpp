@@ -2,13 +2,13 @@
 
 void CCommMutex::lock()
 {
-    m_Mutex.lock();
+    m_mutex.lock();
     NoteTaken();
 }
 
 bool CCommMutex::try_lock()
 {
-    if (!m_Mutex.try_lock())
+    if (!m_mutex.try_lock())
         return false;
     NoteTaken();
     return true;
@@ -17,17 +17,17 @@ bool CCommMutex::try_lock()
 void CCommMutex::unlock()
 {
     if (--m_nDepth == 0)
-        m_Holder.store(std::thread::id());
-    m_Mutex.unlock();
+        m_holder.store(std::thread::id());
+    m_mutex.unlock();
 }
 
 void CCommMutex::NoteTaken()
 {
     if (m_nDepth++ == 0)
-        m_Holder.store(std::this_thread::get_id());
+        m_holder.store(std::this_thread::get_id());
 }
 
 bool CCommMutex::IsHeldByThisThread() const
 {
-    return m_Holder.load() == std::this_thread::get_id();
+    return m_holder.load() == std::this_thread::get_id();
 }

@@ -26,15 +26,15 @@ public:
     CModelMutex(const CModelMutex&) = delete;
     CModelMutex& operator=(const CModelMutex&) = delete;
 
-    void lock() ACQUIRE() { m_Mutex.lock(); }
-    void unlock() RELEASE() { m_Mutex.unlock(); }
+    void lock() ACQUIRE() { m_mutex.lock(); }
+    void unlock() RELEASE() { m_mutex.unlock(); }
 
 private:
     // Recursive: a group change or an equaliser edit function that holds it may call a
     // setter that takes it again, and the packing and unpacking of the whole set call the
     // records' own, which take it too. Inside the model the takings that need it held say so
     // (REQUIRES), so the analysis checks them.
-    std::recursive_mutex m_Mutex;
+    std::recursive_mutex m_mutex;
 };
 
 extern CModelMutex g_csModel ACQUIRED_AFTER(g_csComm);

@@ -8,11 +8,11 @@
 template <class Mutex>
 class SCOPED_CAPABILITY CScopedLock {
 public:
-    explicit CScopedLock(Mutex& mutex) ACQUIRE(mutex) : m_Mutex(mutex) { m_Mutex.lock(); }
-    ~CScopedLock() RELEASE() { m_Mutex.unlock(); }
+    explicit CScopedLock(Mutex& mutex) ACQUIRE(mutex) : m_mutex(mutex) { m_mutex.lock(); }
+    ~CScopedLock() RELEASE() { m_mutex.unlock(); }
     CScopedLock(const CScopedLock&) = delete;
     CScopedLock& operator=(const CScopedLock&) = delete;
 
 private:
-    Mutex& m_Mutex;
+    Mutex& m_mutex;
 };

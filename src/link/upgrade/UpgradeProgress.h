@@ -21,7 +21,7 @@ public:
     // update starts (the dialog is modal, so it cannot change while one runs).
     void SetChinese(int bChinese) { m_bChinese = bChinese; }
 
-    void OnFirmwareReply(CKTVCommand& command, const CSendData& head) override;
+    void OnFirmwareReply(CKTVCommand& command, const CSendData& head) REQUIRES(g_csComm) override;
 
 private:
     const CUpgradeSequence& m_Sequence;
