@@ -1,6 +1,7 @@
 // The bitmap slider as a window: size from its channel, the thumb drawn keyed over the
 // channel, drag, click, keys and wheel with their posted notices in fake time, mouse
-// capture and its loss, the buddy's focus look, and the equaliser node driving it.
+// capture and its loss, the focus look shared with its numeric edit, and the equaliser node
+// driving it.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <wx/uiaction.h>
 
 #include "controls/BitmapSlider.h"
+#include "controls/NumEdit.h"
 #include "gui/ControlRig.h"
 #include "gui/MouseDrive.h"
 #include "model/LinkedSlider.h"
@@ -199,6 +201,27 @@ TEST_F(BitmapSliderTest, TheBuddyShowsTheFocusLookWithTheSlider)
     wxQueueEvent(slider, new CControlEvent(EVT_SLIDER_FOCUS, slider->GetId()));
     PumpEvents(30);
     EXPECT_TRUE(slider->HasFocusLook());
+}
+
+TEST_F(BitmapSliderTest, TheSliderAndItsNumericEditShowTheFocusLookTogether)
+{
+    auto* edit = new CNumEdit(panel, 8630, wxPoint(100, 20), wxSize(45, 16));
+    slider->SetBuddyEdit(edit);
+    edit->SetBuddySlider(slider);
+
+    wxFocusEvent sliderGains(wxEVT_SET_FOCUS, slider->GetId());
+    slider->GetEventHandler()->ProcessEvent(sliderGains);
+    EXPECT_TRUE(edit->HasFocusLook());
+    wxFocusEvent sliderLoses(wxEVT_KILL_FOCUS, slider->GetId());
+    slider->GetEventHandler()->ProcessEvent(sliderLoses);
+    EXPECT_FALSE(edit->HasFocusLook());
+
+    wxFocusEvent editGains(wxEVT_SET_FOCUS, edit->GetId());
+    edit->GetEventHandler()->ProcessEvent(editGains);
+    EXPECT_TRUE(slider->HasFocusLook());
+    wxFocusEvent editLoses(wxEVT_KILL_FOCUS, edit->GetId());
+    edit->GetEventHandler()->ProcessEvent(editLoses);
+    EXPECT_FALSE(slider->HasFocusLook());
 }
 
 TEST_F(BitmapSliderTest, TheHorizontalMasterSliderFollowsX)
