@@ -33,7 +33,7 @@ int CComLink::ConnectLink()
     m_Command.RemoveAll();
     m_Session.Batches().SetSendCount(0);
     // Like every connect, this one identifies the processor first.
-    m_Session.Batches().QueueHandshake(0);
+    m_Session.Batches().QueueHandshake(IDENTIFY_ONLY);
     m_Session.UpdateConnectButton(1);
     return 1;
 }

@@ -2,6 +2,7 @@
 
 #include "link/DeviceMessages.h"
 #include "link/LinkGlobals.h"
+#include "link/LinkTrace.h"
 #include "model/SharedDefine.h"
 
 CCommThread::CCommThread(IClock& clock, CKTVCommand& command)
@@ -192,7 +193,7 @@ int CCommThread::HidWrite()
     // A head already sent in full (it stayed queued after its reply) sends nothing and
     // goes straight to the read.
     while (head->NextReport(g_HidOutReport)) {
-        device->SendOutputReport(g_HidOutReport.data());
+        SendReportUnchecked(*device, g_HidOutReport.data());
         m_Clock.SleepFor(REPORT_PAUSE);
         if (!g_bHidOpen)
             return 0;
@@ -207,13 +208,16 @@ int CCommThread::HidRead()
         if (!g_bHidOpen || !device)
             return 0;
         g_HidInReport.fill(0);
-        device->GetInputReport(g_HidInReport.data());
+        ReadReportUnchecked(*device, g_HidInReport.data());
         if (!g_bHidOpen)
             return 0;
         m_Clock.SleepFor(POLL_PAUSE);
-        if (ReceiveHidReport(HID_REPORT_SIZE))
+        if (ReceiveHidReport(HID_REPORT_SIZE)) {
+            LinkTrace("HID: reply accepted");
             return 1;
+        }
         if (SinceTransferStart() > REPLY_TIMEOUT) {
+            LinkTrace("HID: no reply within 3 s");
             m_Clock.SleepFor(STEP_PAUSE);
             if (g_bHidOpen)
                 m_Command.PostToOwner(WM_LINK_LOST, 0, 0);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "link/HidReport.h"
+#include "link/LinkTrace.h"
 
 inline constexpr std::size_t kHidReportSize = HID_REPORT_SIZE;
 
@@ -19,3 +20,17 @@ public:
     // say) the frame bytes are left zero, which the reply parser skips.
     virtual bool GetInputReport(std::uint8_t* report) = 0;
 };
+
+// The two HID steps of a transaction, traced in debug builds. Their results are not looked
+// at on purpose: a report that does not go out, or an input report that does not come,
+// shows as a missing reply, and the transaction's reply time-out reports the lost link.
+inline void SendReportUnchecked(IHidDevice& device, const std::uint8_t* report)
+{
+    LinkTrace("HID: output report sent");
+    (void)device.SendOutputReport(report);
+}
+inline void ReadReportUnchecked(IHidDevice& device, std::uint8_t* report)
+{
+    (void)device.GetInputReport(report);
+    LinkTrace("HID: input report read");
+}

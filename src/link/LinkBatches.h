@@ -31,14 +31,29 @@ class CKTVCommand;
 class CKTV_Data;
 class CKTV_OutData;
 
+// The flags of the batch operations, by name at the call.
+// QueueHandshake: the identification request alone, or the read-back's system part.
+constexpr int IDENTIFY_ONLY = 0;
+constexpr int READ_BACK = 1;
+// SendPreset, SendEffectPreset: the records packed into the live image first, or the image
+// sent as it is (a preset send then mutes the master around the batch).
+constexpr int IMAGE_AS_IS = 0;
+constexpr int PACK_RECORDS = 1;
+// ReadChannelBlocks: the master muted around the read, or left as it is.
+constexpr int MUTE_WHILE_READING = 0;
+constexpr int SKIP_MUTE = 1;
+// MuteLinkGroup: the group switched off, or back to what it was.
+constexpr int UNMUTE_GROUP = 0;
+constexpr int MUTE_GROUP = 1;
+
 class CLinkBatches {
 public:
     CLinkBatches(CKTVCommand& command, CCommThread& comm, CKTV_Data& data, ILinkScreen& screen,
                  std::function<void()> showConnectFailure);
 
-    // bReadBack 0: the identification request (no batch member). 1: the system part of
-    // the read-back: master block, extra levels, channel types and the names of presets
-    // 1..6, numbered from the running position.
+    // IDENTIFY_ONLY: the identification request (no batch member). READ_BACK: the system
+    // part of the read-back: master block, extra levels, channel types and the names of
+    // presets 1..6, numbered from the running position.
     void QueueHandshake(int bReadBack);
 
     void SendCommand(int code, int slot);

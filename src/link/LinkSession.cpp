@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cctype>
 #include <cstring>
 
 #include "link/LinkGlobals.h"
+#include "link/LinkTrace.h"
 #include "link/upgrade/FirmwareUpdate.h"
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
@@ -68,6 +70,8 @@ void CLinkSession::ShowMessage(const char* chinese, const char* english)
 
 void CLinkSession::ShowConnectFailure()
 {
+    // Only the connect paths set the type, always to one of the three.
+    assert(g_nConnectType >= CONNECT_USB && g_nConnectType <= CONNECT_COM);
     const int type = std::clamp(g_nConnectType.load(), int(CONNECT_USB), int(CONNECT_COM));
     ShowMessage(CONNECT_FAILURE[type].chinese, CONNECT_FAILURE[type].english);
 }
@@ -83,6 +87,8 @@ void CLinkSession::LeaveUpgradeMode()
 
 void CLinkSession::CloseDevice()
 {
+    if (m_pDevice)
+        LinkTrace("HID: interface closed");
     m_Comm.SetDevice(nullptr);
     m_pDevice.reset();
     g_HidInReport.fill(0);
@@ -99,6 +105,7 @@ int CLinkSession::FindHidDevice()
     m_pDevice = OpenFirstProcessor(m_Backend, g_strHidPath);
     if (!m_pDevice)
         return 0;
+    LinkTrace("HID: interface opened");
     m_Comm.SetDevice(m_pDevice.get());
     g_bHidOpen = 1;
     return 1;
@@ -112,6 +119,7 @@ int CLinkSession::OpenHidPath()
     m_pDevice = m_Backend.Open(g_strHidPath);
     if (!m_pDevice)
         return 0;
+    LinkTrace("HID: interface opened");
     m_Comm.SetDevice(m_pDevice.get());
     g_bHidOpen = 1;
     m_Claims.ClaimDevice(g_strHidPath);
@@ -226,7 +234,7 @@ void CLinkSession::ConnectSequence(bool bArrival)
     m_Comm.SetDeviceOpen(1);
     if (bArrival)
         g_nConnectType = CONNECT_USB;
-    m_Batches.QueueHandshake(0);
+    m_Batches.QueueHandshake(IDENTIFY_ONLY);
     g_HidInReport.fill(0);
     // A processor plugged in takes the edits made from here on.
     if (bArrival)
@@ -307,8 +315,8 @@ void CLinkSession::OnDeviceId(WPARAM_T, LPARAM_T lParam)
         return;
     }
     CommLock lock(g_csComm);
-    m_Batches.QueueHandshake(1);
-    m_Batches.ReadChannelBlocks(0, 1);
+    m_Batches.QueueHandshake(READ_BACK);
+    m_Batches.ReadChannelBlocks(0, SKIP_MUTE);
 }
 
 void CLinkSession::OnTransferDone(WPARAM_T, LPARAM_T)

@@ -65,7 +65,7 @@ int CSocketLink::ConnectSocket()
     m_Comm.SetDeviceOpen(1);
     // Like every connect, this one identifies the processor first; the reply's handler
     // queues the read-back.
-    m_Session.Batches().QueueHandshake(0);
+    m_Session.Batches().QueueHandshake(IDENTIFY_ONLY);
     m_Session.UpdateConnectButton(1);
     g_bSocketRxEnabled = 0;
     return 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -36,8 +37,20 @@ public:
     // Node i, or null when the index names no node.
     CFilter* GetAt(int index);
     const CFilter* GetAt(int index) const;
-    CFilter* GetHpf() { return GetAt(GetSize() - 2); }
-    CFilter* GetLpf() { return GetAt(GetSize() - 1); }
+    // The last two nodes are the crossover of every list the records build; debug builds
+    // check that they still are.
+    CFilter* GetHpf()
+    {
+        CFilter* node = GetAt(GetSize() - 2);
+        assert(!node || node->GetType() == FILTER_HIGH_PASS);
+        return node;
+    }
+    CFilter* GetLpf()
+    {
+        CFilter* node = GetAt(GetSize() - 1);
+        assert(!node || node->GetType() == FILTER_LOW_PASS);
+        return node;
+    }
     int GetBandCount() const { return GetSize() < 2 ? 0 : GetSize() - 2; }
     std::uint8_t GetItemCode(int index) const;
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -143,7 +144,12 @@ public:
 
     CKTVEQ* GetEq() { return &m_Eq; }
     const CKTVEQ* GetEq() const { return &m_Eq; }
-    CFilter* GetBand(int k) { return m_Eq.GetAt(k); }   // 0..32, null beyond
+    // 0..32; a caller's error beyond (debug builds stop, release builds return null).
+    CFilter* GetBand(int k)
+    {
+        assert(k >= 0 && k <= kLpfNode);
+        return m_Eq.GetAt(k);
+    }
     CFilter* GetHpf() { return m_Eq.GetHpf(); }
     CFilter* GetLpf() { return m_Eq.GetLpf(); }
     int GetHpfIndex() const { return m_Eq.GetSize() - 2; }

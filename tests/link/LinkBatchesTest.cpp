@@ -145,15 +145,15 @@ std::vector<Want> PresetBank()
 std::vector<BatchCase> BatchCases()
 {
     return {
-        {"StorePreset", [](SessionRig& r) { r.session->Batches().SendPreset(3, 1); }, StorePreset3, 8,
+        {"StorePreset", [](SessionRig& r) { r.session->Batches().SendPreset(3, PACK_RECORDS); }, StorePreset3, 8,
          {"show 1"}, 1},
-        {"ResendLiveSet", [](SessionRig& r) { r.session->Batches().SendPreset(0, 0); },
+        {"ResendLiveSet", [](SessionRig& r) { r.session->Batches().SendPreset(0, IMAGE_AS_IS); },
          ResendLiveSetUnmuted, 8, {"show 1"}, 1},
         {"SendAllPresets", [](SessionRig& r) { r.session->Batches().SendAllPresets(); }, AllPresets, 84,
          {"show 1"}, 1},
-        {"RecallPreset", [](SessionRig& r) { r.session->Batches().ReadChannelBlocks(2, 0); },
+        {"RecallPreset", [](SessionRig& r) { r.session->Batches().ReadChannelBlocks(2, MUTE_WHILE_READING); },
          [] { return Recall(2, true); }, 7, {"show 1"}, 1},
-        {"RecallPresetWithoutMute", [](SessionRig& r) { r.session->Batches().ReadChannelBlocks(2, 1); },
+        {"RecallPresetWithoutMute", [](SessionRig& r) { r.session->Batches().ReadChannelBlocks(2, SKIP_MUTE); },
          [] { return Recall(2, false); }, 7, {"show 1"}, 1},
         {"ReadPresetBank", [](SessionRig& r) { EXPECT_EQ(r.session->Batches().ReadDevicePresets(), 1); },
          PresetBank, 54, {"choose file", "show 1"}, 1},
@@ -191,7 +191,7 @@ std::vector<BatchCase> BatchCases()
         {"MuteLinkGroup",
          [](SessionRig& r) {
              g_nLinkGroup[0] = g_nLinkGroup[1] = 0;
-             r.session->Batches().MuteLinkGroup(1, 1);
+             r.session->Batches().MuteLinkGroup(1, MUTE_GROUP);
          },
          [] { return std::vector<Want>{GainGroup(0, -1), GainGroup(1, -1)}; }, -1, {}, 0},
         {"MicBlock", [](SessionRig& r) { r.session->Batches().SendMicBlock(0); },
@@ -211,10 +211,10 @@ std::vector<BatchCase> BatchCases()
          [] { return std::vector<Want>{GainGroup(3, -1)}; }, -1, {}, 0},
         {"EffectPresetAfterAStore",
          [](SessionRig& r) {
-             r.session->Batches().SendPreset(3, 1);
+             r.session->Batches().SendPreset(3, PACK_RECORDS);
              DrainQueue(r.command);
              r.screen.events.clear();
-             r.session->Batches().SendEffectPreset(23, 1);
+             r.session->Batches().SendEffectPreset(23, PACK_RECORDS);
          },
          [] { return std::vector<Want>{{W, 23, TYPE_EFFECT, 0, 0, 8, 'W'}}; }, 8, {"show 1"}, 1},
         {"FactoryResetOnline",
@@ -281,7 +281,7 @@ protected:
 TEST_F(BatchPayloadTest, ResendingTheLiveSetMutesTheMasterAroundIt)
 {
     g_SysBlock[SB_MASTER_MUTE] = 1;
-    rig.session->Batches().SendPreset(0, 0);
+    rig.session->Batches().SendPreset(0, IMAGE_AS_IS);
     const std::vector<Queued> got = DrainQueue(rig.command);
     ASSERT_EQ(got.size(), 11u);
     EXPECT_EQ(got.front().frame.payload.at(SB_MASTER_MUTE), 0);
@@ -323,8 +323,8 @@ TEST_F(BatchPayloadTest, ChannelBlockAndGroupMuteRestoreTheOnStateWithoutLeaving
 
     g_nLinkGroup[3] = g_nLinkGroup[4] = 3;
     rig.data->GetOutput(3)->SetOn(0);
-    rig.session->Batches().MuteLinkGroup(4, 1);
-    rig.session->Batches().MuteLinkGroup(4, 0);
+    rig.session->Batches().MuteLinkGroup(4, MUTE_GROUP);
+    rig.session->Batches().MuteLinkGroup(4, UNMUTE_GROUP);
     got = DrainQueue(rig.command);
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[0].frame.payload.at(0), 0);
@@ -361,18 +361,18 @@ TEST(ClosedLinkBatchTest, QueuesNothingAndOnlyTheReadsAndStoresReportIt)
     b.SendCommand(SYS_MASTER, 0);
     b.SendAllPresets();
     b.SendChannelBlock(1);
-    b.MuteLinkGroup(1, 1);
+    b.MuteLinkGroup(1, MUTE_GROUP);
     b.CopyChannel(6, 7);
     b.SendMicBlock(0);
     b.SendMusicBlock(0);
     b.SendEffectBlock(0);
     b.SendOutputBlockMuted(2);
     b.PulseOutputOff(2);
-    b.SendEffectPreset(21, 1);
+    b.SendEffectPreset(21, PACK_RECORDS);
     b.SendFactoryReset();
     EXPECT_TRUE(rig.messages.empty());
-    b.SendPreset(1, 1);
-    b.ReadChannelBlocks(1, 0);
+    b.SendPreset(1, PACK_RECORDS);
+    b.ReadChannelBlocks(1, MUTE_WHILE_READING);
     EXPECT_EQ(b.ReadDevicePresets(), 0);
     EXPECT_EQ(rig.messages, std::vector<std::string>(3, "unable to connect"));
     EXPECT_EQ(rig.command.GetCount(), 0);
@@ -398,7 +398,7 @@ TEST(BatchRoundTripTest, StoredPresetComesBackByteForByteOnRecall)
     rig.data->GetOutput(5)->SetDelay(321);
     rig.data->GetOutput(2)->SetGain(17);
     rig.QuietPoint();
-    rig.session->Batches().SendPreset(4, 1);
+    rig.session->Batches().SendPreset(4, PACK_RECORDS);
     rig.handled.clear();
     ASSERT_TRUE(rig.Drive([&] { return rig.Handled(WM_TRANSFER_DONE); }, 3s));
     std::vector<std::vector<std::uint8_t>> stored;
@@ -416,7 +416,7 @@ TEST(BatchRoundTripTest, StoredPresetComesBackByteForByteOnRecall)
     ASSERT_NE(LiveOutputBytes(5), stored[5]);
     g_SysBlock[SB_MASTER_MUTE] = 1;
     rig.QuietPoint();
-    rig.session->Batches().ReadChannelBlocks(4, 0);
+    rig.session->Batches().ReadChannelBlocks(4, MUTE_WHILE_READING);
     rig.handled.clear();
     ASSERT_TRUE(rig.DriveToLiveSettings());
     for (int ch = 0; ch < OUTPUT_COUNT; ++ch)
@@ -493,13 +493,13 @@ struct BatchEndCase {
 void PrintTo(const BatchEndCase& c, std::ostream* out) { *out << c.name; }
 
 const BatchEndCase kBatchEnds[] = {
-    {"StorePreset", [](SessionRig& r) { r.session->Batches().SendPreset(3, 1); }, WM_TRANSFER_DONE, 8,
+    {"StorePreset", [](SessionRig& r) { r.session->Batches().SendPreset(3, PACK_RECORDS); }, WM_TRANSFER_DONE, 8,
      true},
-    {"ResendLiveSet", [](SessionRig& r) { r.session->Batches().SendPreset(0, 0); }, WM_TRANSFER_DONE, 8,
+    {"ResendLiveSet", [](SessionRig& r) { r.session->Batches().SendPreset(0, IMAGE_AS_IS); }, WM_TRANSFER_DONE, 8,
      true},
     {"SendAllPresets", [](SessionRig& r) { r.session->Batches().SendAllPresets(); }, WM_TRANSFER_DONE,
      83, true},
-    {"RecallPreset", [](SessionRig& r) { r.session->Batches().ReadChannelBlocks(2, 0); },
+    {"RecallPreset", [](SessionRig& r) { r.session->Batches().ReadChannelBlocks(2, MUTE_WHILE_READING); },
      WM_LIVE_SETTINGS_READ, 7, true},
     {"ReadPresetBank", [](SessionRig& r) { r.session->Batches().ReadDevicePresets(); },
      WM_PRESET_STORE_READ, 53, true},
@@ -589,7 +589,7 @@ TEST(BatchRoundTripTest, RecallUnpacksTheEffectOnlyForTheModesThatCarryIt)
             std::copy(name, name + 5, EffectBlockOf(g_CurImage).begin() + 144);
         }
         rig.handled.clear();
-        rig.session->Batches().ReadChannelBlocks(c.slot, 1);
+        rig.session->Batches().ReadChannelBlocks(c.slot, SKIP_MUTE);
         ASSERT_TRUE(rig.DriveToLiveSettings());
         EXPECT_EQ(rig.posts.Of(WM_LIVE_SETTINGS_READ).back().wParam, WPARAM_T(c.slot));
         EXPECT_EQ(rig.data->GetEffect()->GetName(), c.unpacksEffect ? "Hall" : before);

@@ -24,7 +24,7 @@ TEST_F(LinkLossTest, SilenceStopsClosesEmptiesAndReportsOnce)
     rig.processor.AddRule({sim::SimFault::Silence, {}, -1, 0});
     // A batch is still waiting when the processor goes quiet.
     rig.QuietPoint();
-    rig.session->Batches().SendPreset(2, 1);
+    rig.session->Batches().SendPreset(2, PACK_RECORDS);
     g_bUpgradeMode = 1;
     int left = 0;
     rig.session->SetLeaveUpgradeMode([&] { ++left; });

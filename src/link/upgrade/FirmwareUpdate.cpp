@@ -107,7 +107,7 @@ void CFirmwareUpdate::OnUpgradeFailed()
     LeaveUpgradeMode();
     if (open && m_Hooks.closeLink)
         m_Hooks.closeLink();
-    ShowNotice(g_bChinese ? "固件更新失败！" : "The firmware update failed");
+    ShowNotice(LangText("固件更新失败！", "The firmware update failed"));
 }
 
 void CFirmwareUpdate::LeaveUpgradeMode()

@@ -2,6 +2,7 @@
 
 #include "link/DeviceMessages.h"
 #include "link/LinkGlobals.h"
+#include "link/LinkTrace.h"
 #include "link/upgrade/UpgradeHid.h"
 #include "link/upgrade/UpgradeSequence.h"
 #include "link/upgrade/UpgradeStatus.h"
@@ -80,7 +81,7 @@ int CUpgradeTransaction::HidUpgradeWrite()
             if (!head->NextReport(m_OutReport))
                 return 1;
         }
-        device->SendOutputReport(m_OutReport.data());
+        SendReportUnchecked(*device, m_OutReport.data());
     }
     return 0;
 }
@@ -93,9 +94,9 @@ int CUpgradeTransaction::SearchForWaitingDevice(IHidDevice& device)
         m_OutReport[i + 1] = 0x11;
     }
     while (g_bHidOpen) {
-        device.SendOutputReport(m_OutReport.data());
+        SendReportUnchecked(device, m_OutReport.data());
         m_Link.clock.SleepFor(SEARCH_REPORT_PAUSE);
-        SetUpgradeStatusText(LanguageText(g_bChinese, "搜索待升级设备", "Search for upgraded devices"));
+        SetUpgradeStatusText(LangText("搜索待升级设备", "Search for upgraded devices"));
         if (m_Link.clock.Now() - m_TransferStart > SEARCH_TIME) {
             m_Link.command.RemoveHead();
             m_Link.clock.SleepFor(SEARCH_END_PAUSE);
@@ -111,7 +112,7 @@ int CUpgradeTransaction::HidUpgradeRead()
     IClock& clock = m_Link.clock;
     while (g_bHidOpen && device) {
         m_InReport.fill(0);
-        device->GetInputReport(m_InReport.data());
+        ReadReportUnchecked(*device, m_InReport.data());
         if (!g_bHidOpen)
             return 0;
         clock.SleepFor(ReplyPause(m_nUpgradeCommand));
@@ -125,6 +126,7 @@ int CUpgradeTransaction::HidUpgradeRead()
         if (!accepted) {
             if (clock.Now() - m_TransferStart <= REPLY_TIMEOUT)
                 continue;
+            LinkTrace("HID: no firmware reply within 10 s");
             clock.SleepFor(LOST_PAUSE);
             if (g_bHidOpen)
                 PostLinkLost();
