@@ -19,11 +19,11 @@ std::unique_ptr<CKTVEQ> BusyOutput(int role)
     auto eq = std::make_unique<CKTVEQ>();
     eq->BuildOutputBands(30, 32, role, 20, 20000);
     for (int i = 0; i < eq->GetBandCount(); ++i) eq->GetAt(i)->SetGainPos(i % 2 ? 260 : 140);
-    eq->GetHpf()->SetFreq(80, 1);
-    eq->GetHpf()->SetSlope(6, 1);
-    eq->GetLpf()->SetFreq(8000, 1);
-    eq->GetLpf()->SetSlope(6, 1);
-    eq->GetLpf()->SetFamily(1, 1);
+    eq->GetHpf()->SetFreq(80, MARK_EDIT);
+    eq->GetHpf()->SetSlope(6, MARK_EDIT);
+    eq->GetLpf()->SetFreq(8000, MARK_EDIT);
+    eq->GetLpf()->SetSlope(6, MARK_EDIT);
+    eq->GetLpf()->SetFamily(1, MARK_EDIT);
     eq->SetCurveRect(kPlot);
     eq->UpdateSumCurve();
     return eq;

@@ -73,7 +73,7 @@ void CLinkBatches::QueueMember(std::unique_ptr<CSendData> item, EndMark end, boo
 void CLinkBatches::QueueGainGroup(int channel)
 {
     if (CKTV_OutData* output = m_Data.GetOutput(channel))
-        if (const std::optional<FrameRequest> request = output->WriteGainGroup(1))
+        if (const std::optional<FrameRequest> request = output->WriteGainGroup(PACK_AND_SEND))
             Queue(BuildRequestFrame(*request));
 }
 
@@ -288,7 +288,7 @@ void CLinkBatches::SendInputBlock(Input* input, int type, int channel, int frame
         return;
     CommLock lock(g_csComm);
     const auto queuePartA = [&](bool bDelayed) {
-        if (const std::optional<FrameRequest> request = input->WritePartA(1)) {
+        if (const std::optional<FrameRequest> request = input->WritePartA(PACK_AND_SEND)) {
             std::unique_ptr<CSendData> item = BuildRequestFrame(*request);
             if (item && bDelayed)
                 item->SetDelayed(1);

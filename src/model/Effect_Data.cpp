@@ -167,7 +167,7 @@ void CEffect_Data::SaveToImage()
     WriteParamsA();
     WriteParamsB();
     PackBands(block, m_Eq, kBandCount);
-    WriteCrossover(0);
+    WriteCrossover(PACK_ONLY);
 }
 
 std::optional<FrameRequest> CEffect_Data::WriteCrossover(int bSend)

@@ -20,6 +20,12 @@ enum FilterType : int {
     FILTER_LOW_PASS = 4,
 };
 
+// The mark argument of the node setters: an edit (marked for sending while online, a
+// frequency rise of an octave or more left to the poll's glide), or a value taken from an
+// image or a file (set and settled, nothing marked).
+constexpr int NO_MARK = 0;
+constexpr int MARK_EDIT = 1;
+
 // Number of points of the frequency grid on which every response is drawn.
 constexpr int kCurvePointCount = 241;
 

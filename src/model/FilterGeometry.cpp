@@ -174,9 +174,9 @@ int CFilter::DragPoint(CPoint point)
     BypassByGain();
     // At the plot's top edge every move counts, so the pointer held above the plot keeps +20 dB.
     const int changed = m_nFreq != oldFreq || GetGainPos() != oldGainPos || y == 0;
-    if (changed) SetFreq(m_nFreq, 1);
-    if (m_nType == FILTER_LOW_SHELF && m_nFreq > SHELF_LIMIT_HZ) SetFreq(SHELF_LIMIT_HZ, 1);
-    if (m_nType == FILTER_HIGH_SHELF && m_nFreq < SHELF_LIMIT_HZ) SetFreq(SHELF_LIMIT_HZ, 1);
+    if (changed) SetFreq(m_nFreq, MARK_EDIT);
+    if (m_nType == FILTER_LOW_SHELF && m_nFreq > SHELF_LIMIT_HZ) SetFreq(SHELF_LIMIT_HZ, MARK_EDIT);
+    if (m_nType == FILTER_HIGH_SHELF && m_nFreq < SHELF_LIMIT_HZ) SetFreq(SHELF_LIMIT_HZ, MARK_EDIT);
     m_dGain = GetGainPos() * 0.1 - 20.0;
     if (m_pSlider) m_pSlider->SetPos(GetGainPos());
     PlaceBandMarker();
@@ -222,7 +222,7 @@ int CFilter::DragCrossover(CPoint point, int limitHz)
     if (leftEdgeSwitchesOff && x <= 0) {
         x = 0;
         if (m_nType == FILTER_HIGH_PASS) {
-            SetFreq(MIN_FREQ, 1);
+            SetFreq(MIN_FREQ, MARK_EDIT);
             return 1;
         }
     }
@@ -230,6 +230,6 @@ int CFilter::DragCrossover(CPoint point, int limitHz)
     const int f = XToFreq(x, m_nGraphWidth);
     if (f == m_nFreq) return 0;
     if (!IsCrossover()) return 0;
-    SetFreq(CrossoverDragTarget(f, limitHz), 1);
+    SetFreq(CrossoverDragTarget(f, limitHz), MARK_EDIT);
     return 1;
 }

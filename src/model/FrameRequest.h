@@ -9,6 +9,11 @@
 
 #include "model/DataDefine.h"
 
+// The bSend argument of the records' group writers: the group packed into the live image
+// only, or packed and its request handed back for sending.
+constexpr int PACK_ONLY = 0;
+constexpr int PACK_AND_SEND = 1;
+
 struct FrameRequest {
     enum Kind { STATUS, ITEM, SYSTEM };
 

@@ -53,15 +53,15 @@ void CKTVEQ::BuildInputLike(const std::array<int, INPUT_BAND_COUNT>& bandFreq, i
     const int count = BandsToBuild(lastBand, bandFreq.size());
     for (int i = 0; i < count; ++i) {
         CFilter& band = Append();
-        band.SetFreq(bandFreq[i], 1);
+        band.SetFreq(bandFreq[i], MARK_EDIT);
         band.SetItemCode(i);
         // The outermost bands are 6 dB/Oct shelves.
         if (i == 0) {
-            band.SetSlope(0, 1);
+            band.SetSlope(0, MARK_EDIT);
             band.SetType(FILTER_LOW_SHELF);
         }
         if (i == count - 1) {
-            band.SetSlope(0, 1);
+            band.SetSlope(0, MARK_EDIT);
             band.SetType(FILTER_HIGH_SHELF);
         }
     }
@@ -77,9 +77,9 @@ void CKTVEQ::AppendShortListCrossover(int type, int hz, int crossoverItem, int r
     CFilter& node = Append();
     node.SetType(type);
     node.SetBandNode(0);
-    if (twelveDb) node.SetSlope(0, 1);
-    node.SetFamily(2, 1);
-    node.SetFreq(hz, 1);
+    if (twelveDb) node.SetSlope(0, MARK_EDIT);
+    node.SetFamily(2, MARK_EDIT);
+    node.SetFreq(hz, MARK_EDIT);
     node.SetItemCode(crossoverItem);
     node.SetSlopeList(1);
     node.SetRole(role);
@@ -100,7 +100,7 @@ void CKTVEQ::BuildEffectBands(int lastBand, int crossoverItem, int lowPassHz)
     const int count = BandsToBuild(lastBand, g_EffectBandFreq.size());
     for (int i = 0; i < count; ++i) {
         CFilter& band = Append();
-        band.SetFreq(g_EffectBandFreq[i], 1);
+        band.SetFreq(g_EffectBandFreq[i], MARK_EDIT);
         band.SetItemCode(i);
     }
     AppendShortListCrossover(FILTER_HIGH_PASS, MIN_FREQ, crossoverItem, kEffectRole, false);
@@ -112,7 +112,7 @@ void CKTVEQ::BuildOutputBands(int lastBand, int crossoverItem, int role, int hig
     const int count = BandsToBuild(lastBand, g_IsoFreq31.size());
     for (int i = 0; i < count; ++i) {
         CFilter& band = Append();
-        band.SetFreq(g_IsoFreq31[i], 1);
+        band.SetFreq(g_IsoFreq31[i], MARK_EDIT);
         band.SetItemCode(i);
     }
     AppendOutputCrossover(FILTER_HIGH_PASS, highPassHz, crossoverItem, role);
@@ -124,7 +124,7 @@ void CKTVEQ::AppendOutputCrossover(int type, int hz, int crossoverItem, int role
     CFilter& node = Append();
     node.SetType(type);
     node.SetBandNode(0);
-    node.SetFreq(hz, 0);
+    node.SetFreq(hz, NO_MARK);
     node.SetItemCode(crossoverItem);
     node.SetRole(role);
 }
@@ -195,9 +195,9 @@ int CKTVEQ::ItemToBand(std::span<const std::uint8_t> item, int index)
 
     node->SetGainPos(gainCode - MIN_GAIN_CODE);
     node->SetQIndex(qIndex);
-    node->SetSlope(slope, 1);
+    node->SetSlope(slope, MARK_EDIT);
     node->SetType(type);
-    node->SetFreq(freq, 1);
+    node->SetFreq(freq, MARK_EDIT);
     node->StepDeviceFreq(0);
     return 1;
 }

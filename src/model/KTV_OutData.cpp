@@ -327,7 +327,7 @@ void CKTV_OutData::CopyBandToGroup(int band)
         CFilter* target = other.m_Eq.GetAt(band);
         if (!target)
             return;
-        target->SetFreq(source->GetFreq(), 1);
+        target->SetFreq(source->GetFreq(), MARK_EDIT);
         target->SetQIndex(source->GetQIndex());
         target->SetGainPos(source->GetGainPos());
     });
@@ -405,10 +405,10 @@ void CKTV_OutData::WriteToImage()
         return;
     PackBands(block, m_Eq, kBandCount);
     WriteName();
-    WriteGainGroup(0);
-    WriteCrossover(0);
-    WriteLimiter(0);
-    WriteMix(0);
+    WriteGainGroup(PACK_ONLY);
+    WriteCrossover(PACK_ONLY);
+    WriteLimiter(PACK_ONLY);
+    WriteMix(PACK_ONLY);
 }
 
 // The name is cut to the 7 characters the field holds; packing never raises a message.
@@ -494,21 +494,21 @@ std::optional<FrameRequest> CKTV_OutData::ServeNextPending()
     }
     if (m_bGainPending) {
         m_bGainPending = 0;
-        return WriteGainGroup(1);
+        return WriteGainGroup(PACK_AND_SEND);
     }
     if (m_Eq.PollCrossover())
-        return WriteCrossover(1);
+        return WriteCrossover(PACK_AND_SEND);
     if (m_bMixPending) {
         m_bMixPending = 0;
-        return WriteMix(1);
+        return WriteMix(PACK_AND_SEND);
     }
     if (m_bMix2Pending) {
         m_bMix2Pending = 0;
-        return WriteMix2(1);
+        return WriteMix2(PACK_AND_SEND);
     }
     if (m_bLimiterPending) {
         m_bLimiterPending = 0;
-        return WriteLimiter(1);
+        return WriteLimiter(PACK_AND_SEND);
     }
     const int band = m_Eq.FirstPendingBand();
     if (band < 0)

@@ -165,11 +165,11 @@ void CMIC_InData::WriteToImage()
     if (block.empty())
         return;
     PackBands(block, m_Eq, m_Eq.GetBandCount());
-    WriteName(0);
-    WritePartA(0);
-    WriteCrossover(0);
-    WriteLimiter(0);
-    WriteThreshold(0);
+    WriteName(PACK_ONLY);
+    WritePartA(PACK_ONLY);
+    WriteCrossover(PACK_ONLY);
+    WriteLimiter(PACK_ONLY);
+    WriteThreshold(PACK_ONLY);
 }
 
 std::optional<FrameRequest> CMIC_InData::WriteName(int bSend)

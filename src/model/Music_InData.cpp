@@ -159,10 +159,10 @@ void CMusic_InData::WriteToImage()
         return;
     PackBands(block, m_Eq, m_Eq.GetBandCount());
     WriteName();
-    WritePartA(0);
-    WriteCrossover(0);
-    WriteLimiter(0);
-    WriteThreshold(0);
+    WritePartA(PACK_ONLY);
+    WriteCrossover(PACK_ONLY);
+    WriteLimiter(PACK_ONLY);
+    WriteThreshold(PACK_ONLY);
 }
 
 std::optional<FrameRequest> CMusic_InData::WritePartA(int bSend)
@@ -199,7 +199,7 @@ std::optional<FrameRequest> CMusic_InData::WriteLimiter(int bSend)
     return Request(bSend, m_nLimiterItem);
 }
 
-FrameRequest CMusic_InData::WriteName(int /*ignored*/)
+FrameRequest CMusic_InData::WriteName()
 {
     ImageLock lock;
     if (std::span<std::uint8_t> block = Block(); !block.empty())
@@ -218,11 +218,11 @@ std::optional<FrameRequest> CMusic_InData::ServeNextPending()
 {
     if (m_bPendingA) {
         m_bPendingA = 0;
-        return WritePartA(1);
+        return WritePartA(PACK_AND_SEND);
     }
     if (m_bPendingThreshold) {
         m_bPendingThreshold = 0;
-        return WriteThreshold(1);
+        return WriteThreshold(PACK_AND_SEND);
     }
     return std::nullopt;
 }

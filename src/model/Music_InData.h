@@ -91,7 +91,7 @@ public:
     std::optional<FrameRequest> WriteCrossover(int bSend);
     std::optional<FrameRequest> WriteThreshold(int bSend);
     std::optional<FrameRequest> WriteLimiter(int bSend);
-    FrameRequest WriteName(int ignored = 0);
+    FrameRequest WriteName();
     FrameRequest WriteBand(int i, int item);
 
     // The poll (called by CKTV_Data with g_csComm and the model mutex held): part A, else

@@ -34,9 +34,9 @@ std::string InputOnText(int on) { return on ? "On" : "OFF"; }
 void LoadCrossoverNode(CFilter& node, const std::uint8_t* bytes)
 {
     const int hz = std::clamp<int>(GetU16(bytes), MIN_FREQ, MAX_FREQ);
-    node.SetFreq(hz, 0);
-    node.SetFamily(std::min<int>(bytes[2], kMaxFamily), 0);
-    node.SetSlope(std::min<int>(bytes[3], CROSSOVER_SLOPE_OFF), 0);
+    node.SetFreq(hz, NO_MARK);
+    node.SetFamily(std::min<int>(bytes[2], kMaxFamily), NO_MARK);
+    node.SetSlope(std::min<int>(bytes[3], CROSSOVER_SLOPE_OFF), NO_MARK);
     node.StepDeviceFreq(0);
 }
 

@@ -437,7 +437,7 @@ void EditForCopy(SessionRig& rig)
     source.SetGain(17);
     source.SetEqMode(1);
     source.EditNode(5, [](CFilter& f) { f.SetGainPos(320); }, 0);
-    source.EditNode(31, [](CFilter& f) { f.SetFreq(120, 1); }, 0);
+    source.EditNode(31, [](CFilter& f) { f.SetFreq(120, MARK_EDIT); }, 0);
     CKTV_OutData& target = *rig.data->GetOutput(5);
     target.SetDelay(300);
     target.SetPolarity(1);

@@ -60,7 +60,7 @@ inline CFilter MakeNode(int type, int hz, const CRect& plot = {35, 10, 635, 410}
     } else if (type != FILTER_PEAKING) {
         node.SetType(type);
     }
-    node.SetFreq(hz, 0);
+    node.SetFreq(hz, NO_MARK);
     node.SetGraphRect(plot);
     return node;
 }

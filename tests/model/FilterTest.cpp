@@ -34,7 +34,7 @@ struct GlideCase {
     int crossover;       // 1: a high-pass node
     int startTarget;     // set without a mark: target = device
     int startDevice;     // then the device frequency written directly (-1: leave it)
-    int newTarget;       // then SetFreq(newTarget, 1) online (0: marked by another setter)
+    int newTarget;       // then SetFreq(newTarget, MARK_EDIT) online (0: marked by another setter)
     std::vector<int> sent;
 };
 void PrintTo(const GlideCase& c, std::ostream* os) { *os << c.name; }
@@ -48,9 +48,9 @@ TEST_P(GlideTest, PollsSendOctaveStepsAndTheFinalFrequencyLast)
     CFilter node = MakeNode(c.crossover ? FILTER_HIGH_PASS : FILTER_PEAKING, c.startTarget);
     if (c.startDevice >= 0) node.SetDeviceFreq(c.startDevice);
     if (c.newTarget)
-        node.SetFreq(c.newTarget, 1);
+        node.SetFreq(c.newTarget, MARK_EDIT);
     else
-        node.SetFamily(node.GetFamily(), 1);
+        node.SetFamily(node.GetFamily(), MARK_EDIT);
     ASSERT_TRUE(node.IsPending());
     EXPECT_EQ(PollUntilSent(node), c.sent);
     EXPECT_EQ(node.GetDeviceFreq(), node.GetFreq());
@@ -127,8 +127,8 @@ TEST(FilterTest, CrossoverFrequencyIsToldToItsSlider)
     RecordingSlider slider;
     CFilter hpf = MakeNode(FILTER_HIGH_PASS, 20);
     hpf.SetLinkedSlider(&slider);
-    hpf.SetFreq(120, 1);
-    hpf.SetFreq(130, 0);
+    hpf.SetFreq(120, MARK_EDIT);
+    hpf.SetFreq(130, NO_MARK);
     EXPECT_EQ(slider.frequencies, std::vector<int>{120});
 }
 
@@ -168,16 +168,16 @@ TEST_P(PendingMarkTest, CopiesTheLinkStateOnlyWhereItMarks)
 INSTANTIATE_TEST_SUITE_P(
     Setters, PendingMarkTest,
     ::testing::Values(
-        MarkCase{"SetFreqMarked", [](CFilter& n) { n.SetFreq(1200, 1); }, true},
+        MarkCase{"SetFreqMarked", [](CFilter& n) { n.SetFreq(1200, MARK_EDIT); }, true},
         MarkCase{"SetGainPos", [](CFilter& n) { n.SetGainPos(210); }, true},
         MarkCase{"SetQIndex", [](CFilter& n) { n.SetQIndex(30); }, true},
-        MarkCase{"SetSlopeMarked", [](CFilter& n) { n.SetSlope(1, 1); }, true},
-        MarkCase{"SetFamilyMarked", [](CFilter& n) { n.SetFamily(0, 1); }, true},
+        MarkCase{"SetSlopeMarked", [](CFilter& n) { n.SetSlope(1, MARK_EDIT); }, true},
+        MarkCase{"SetFamilyMarked", [](CFilter& n) { n.SetFamily(0, MARK_EDIT); }, true},
         MarkCase{"SetType", [](CFilter& n) { n.SetType(FILTER_LOW_SHELF); }, true},
         MarkCase{"SetBypass", [](CFilter& n) { n.SetBypass(1); }, true},
-        MarkCase{"SetFreqUnmarked", [](CFilter& n) { n.SetFreq(1200, 0); }, false},
-        MarkCase{"SetSlopeUnmarked", [](CFilter& n) { n.SetSlope(1, 0); }, false},
-        MarkCase{"SetFamilyUnmarked", [](CFilter& n) { n.SetFamily(0, 0); }, false},
+        MarkCase{"SetFreqUnmarked", [](CFilter& n) { n.SetFreq(1200, NO_MARK); }, false},
+        MarkCase{"SetSlopeUnmarked", [](CFilter& n) { n.SetSlope(1, NO_MARK); }, false},
+        MarkCase{"SetFamilyUnmarked", [](CFilter& n) { n.SetFamily(0, NO_MARK); }, false},
         MarkCase{"SetAllBypass", [](CFilter& n) { n.SetAllBypass(1); }, false},
         MarkCase{"ResetToFreq", [](CFilter& n) { n.ResetToFreq(63); }, false},
         MarkCase{"CopyFrom", [](CFilter& n) { n.CopyFrom(CFilter{}); }, false},
@@ -279,8 +279,8 @@ TEST(FilterTest, CopyFromTakesTheParametersAndKeepsTheIdentity)
     CFilter source = MakeNode(FILTER_HIGH_SHELF, 4000);
     source.SetGainPos(150);
     source.SetQIndex(40);
-    source.SetFamily(1, 0);
-    source.SetSlope(1, 0);
+    source.SetFamily(1, NO_MARK);
+    source.SetSlope(1, NO_MARK);
     source.SetDeviceFreq(500);
 
     CFilter copy;
@@ -335,20 +335,20 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"QAboveTen", [](CFilter& n) { n.SetQIndex(4); }, [](CFilter& n) { return n.FormatQ(); }, "16.03"},
         TextCase{"QWidest", [](CFilter& n) { n.SetQIndex(295); }, [](CFilter& n) { return n.FormatQ(); }, "0.404"},
         TextCase{"FamilyEnglish", Nothing, [](CFilter& n) { return n.FormatFamily(); }, "Butter_W"},
-        TextCase{"FamilyChinese", [](CFilter& n) { g_bChinese = 1; n.SetFamily(0, 0); },
+        TextCase{"FamilyChinese", [](CFilter& n) { g_bChinese = 1; n.SetFamily(0, NO_MARK); },
                  [](CFilter& n) { return n.FormatFamily(); }, "宁克"},
-        TextCase{"FamilyUnknown", [](CFilter& n) { n.SetFamily(3, 0); }, [](CFilter& n) { return n.FormatFamily(); },
+        TextCase{"FamilyUnknown", [](CFilter& n) { n.SetFamily(3, NO_MARK); }, [](CFilter& n) { return n.FormatFamily(); },
                  ""},
-        TextCase{"ShelfSlope", [](CFilter& n) { n.SetSlope(1, 0); }, [](CFilter& n) { return n.FormatShelfSlope(); },
+        TextCase{"ShelfSlope", [](CFilter& n) { n.SetSlope(1, NO_MARK); }, [](CFilter& n) { return n.FormatShelfSlope(); },
                  "12dB/Oct"},
         TextCase{"ShelfSlopeOther", Nothing, [](CFilter& n) { return n.FormatShelfSlope(); }, ""},
-        TextCase{"SlopeFullList", [](CFilter& n) { n.SetSlope(7, 0); }, [](CFilter& n) { return n.FormatSlope(); },
+        TextCase{"SlopeFullList", [](CFilter& n) { n.SetSlope(7, NO_MARK); }, [](CFilter& n) { return n.FormatSlope(); },
                  "OFF"},
-        TextCase{"SlopeShortList", [](CFilter& n) { n.SetSlopeList(1); n.SetSlope(1, 0); },
+        TextCase{"SlopeShortList", [](CFilter& n) { n.SetSlopeList(1); n.SetSlope(1, NO_MARK); },
                  [](CFilter& n) { return n.FormatSlope(); }, "24dB/Oct"},
         TextCase{"SlopeNotOnTheShortList", [](CFilter& n) { n.SetSlopeList(1); },
                  [](CFilter& n) { return n.FormatSlope(); }, ""},
-        TextCase{"SlopeOutsideTheFullList", [](CFilter& n) { n.SetSlope(8, 0); },
+        TextCase{"SlopeOutsideTheFullList", [](CFilter& n) { n.SetSlope(8, NO_MARK); },
                  [](CFilter& n) { return n.FormatSlope(); }, ""},
         TextCase{"TypePeq", Nothing, [](CFilter& n) { return n.FormatType(); }, "PEQ"},
         TextCase{"TypeGeqChinese", [](CFilter& n) { Chinese(n); n.SetGeq(1); },
@@ -364,12 +364,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"LabelNarrowPeaking", [](CFilter& n) { n.SetGainPos(235); n.SetQIndex(4); },
                  [](CFilter& n) { return n.MakeGraphLabel(); }, "G:3.5-F:1000-Q:16.03"},
         TextCase{"LabelLowShelf",
-                 [](CFilter& n) { n.SetType(FILTER_LOW_SHELF); n.SetSlope(0, 0); n.SetFreq(100, 0); n.SetGainPos(235); },
+                 [](CFilter& n) { n.SetType(FILTER_LOW_SHELF); n.SetSlope(0, NO_MARK); n.SetFreq(100, NO_MARK); n.SetGainPos(235); },
                  [](CFilter& n) { return n.MakeGraphLabel(); }, "Lo 100-6dB/Oct G3.5"},
         TextCase{"LabelHighShelf",
-                 [](CFilter& n) { n.SetType(FILTER_HIGH_SHELF); n.SetSlope(1, 0); n.SetFreq(8000, 0); n.SetGainPos(150); },
+                 [](CFilter& n) { n.SetType(FILTER_HIGH_SHELF); n.SetSlope(1, NO_MARK); n.SetFreq(8000, NO_MARK); n.SetGainPos(150); },
                  [](CFilter& n) { return n.MakeGraphLabel(); }, "Hi F:8000-12dB/Oct G:-5.0"},
-        TextCase{"LabelCrossover", [](CFilter& n) { n.SetType(FILTER_LOW_PASS); n.SetFreq(80, 0); },
+        TextCase{"LabelCrossover", [](CFilter& n) { n.SetType(FILTER_LOW_PASS); n.SetFreq(80, NO_MARK); },
                  [](CFilter& n) { return n.MakeGraphLabel(); }, "F:80"}),
     CaseName());
 
@@ -390,7 +390,7 @@ TEST(FilterTest, ArchiveRoundTripsTheStoredFieldsAndNotThePendingMark)
     CFilter source = MakeNode(FILTER_LOW_SHELF, 180);
     source.SetGainPos(287);
     source.SetQIndex(77);
-    source.SetSlope(1, 1);
+    source.SetSlope(1, MARK_EDIT);
     source.SetItemCode(4);
     source.SetDeviceFreq(90);
     std::vector<std::uint8_t> archive;

@@ -96,13 +96,13 @@ TEST_F(KtvModelTest, MicrophoneMuteWritesZeroGainUntilUnmuted)
     CMIC_InData& mic = *model->GetMicIn(0);
     mic.SetGain(0);
     EXPECT_EQ(mic.GetGain(), 0);
-    const auto request = mic.WritePartA(1);
+    const auto request = mic.WritePartA(PACK_AND_SEND);
     ASSERT_TRUE(request);
     EXPECT_EQ(*request, FrameRequest::Item(TYPE_MIC, MIC_CHANNEL, IN_ITEM_PART_A));
     EXPECT_EQ(GetU16(&MicBlockOf(g_CurImage)[IN_GAIN]), 0);
     mic.SetGain(40);
     EXPECT_FALSE(mic.IsMuted());
-    EXPECT_FALSE(mic.WritePartA(0));
+    EXPECT_FALSE(mic.WritePartA(PACK_ONLY));
 }
 
 TEST_F(KtvModelTest, MicrophoneNameKeepsEightBytesButPacksSeven)
@@ -110,7 +110,7 @@ TEST_F(KtvModelTest, MicrophoneNameKeepsEightBytesButPacksSeven)
     CMIC_InData& mic = *model->GetMicIn(0);
     mic.SetName("Microphone");
     EXPECT_EQ(mic.GetName(), "Micropho");
-    const auto request = mic.WriteName(1);
+    const auto request = mic.WriteName(PACK_AND_SEND);
     EXPECT_EQ(request->item, IN_ITEM_NAME);
     const auto field = MicBlockOf(g_CurImage).subspan(IN_NAME, 8);
     EXPECT_EQ(std::string(field.begin(), field.begin() + 7), "Microph");
@@ -169,7 +169,7 @@ TEST_F(KtvModelTest, MusicUnpacksAKnownBlock)
 
 TEST_F(KtvModelTest, MusicPartAFrameNamesChannelTwo)
 {
-    const auto request = model->GetMusicIn(0)->WritePartA(1);
+    const auto request = model->GetMusicIn(0)->WritePartA(PACK_AND_SEND);
     ASSERT_TRUE(request);
     EXPECT_EQ(*request, FrameRequest::Item(TYPE_MUSIC, MUSIC_CHANNEL, IN_ITEM_PART_A));
 }

@@ -89,7 +89,7 @@ TEST_F(KtvModelTest, PollServesEveryPendingGroupOnceInTheFixedOrderThenPollsStat
     Out(3).SetMix(row.data());
     Out(0).EditNode(7, [](CFilter& f) { f.SetQIndex(50); }, 0);
     model->GetMusicIn(0)->SetThreshold(90);
-    Out(3).EditNode(CKTV_OutData::kHpfNode, [](CFilter& f) { f.SetFamily(1, 1); }, 0);
+    Out(3).EditNode(CKTV_OutData::kHpfNode, [](CFilter& f) { f.SetFamily(1, MARK_EDIT); }, 0);
     Out(0).SetName("Left");
     CKTV_Data::MarkExtraLevelDirty();
     model->GetMusicIn(0)->SetDelay(12);
@@ -137,7 +137,7 @@ TEST_F(KtvModelTest, LinkedBandEditMarksTheOtherOutputsOfItsGroup)
     g_nLinkGroup[4] = g_nLinkGroup[2];
     g_nLinkGroup[6] = g_nLinkGroup[2];
     Out(2).EditNode(10, [](CFilter& f) { f.SetGainPos(300); }, 1);
-    Out(4).EditNode(CKTV_OutData::kLpfNode, [](CFilter& f) { f.SetSlope(3, 1); }, 1);
+    Out(4).EditNode(CKTV_OutData::kLpfNode, [](CFilter& f) { f.SetSlope(3, MARK_EDIT); }, 1);
 
     const std::vector<FrameRequest> expected = {
         OutItem(2, OUT_ITEM_CROSSOVER), OutItem(2, 10),
@@ -156,8 +156,8 @@ TEST_F(KtvModelTest, EditsMadeOfflineAreStoredAndNeverServed)
     Out(1).SetGain(20);
     Out(1).SetMix(row.data());
     Out(1).SetName("Off");
-    Out(1).EditNode(4, [](CFilter& f) { f.SetFreq(500, 1); }, 0);
-    Out(1).EditNode(CKTV_OutData::kHpfNode, [](CFilter& f) { f.SetFreq(2000, 1); }, 0);
+    Out(1).EditNode(4, [](CFilter& f) { f.SetFreq(500, MARK_EDIT); }, 0);
+    Out(1).EditNode(CKTV_OutData::kHpfNode, [](CFilter& f) { f.SetFreq(2000, MARK_EDIT); }, 0);
     model->GetMusicIn(0)->SetOn(1);
     CKTV_Data::MarkMasterDirty();
     CKTV_Data::MarkExtraLevelDirty();
@@ -193,9 +193,9 @@ class PollGlideTest : public KtvModelTest, public ::testing::WithParamInterface<
 TEST_P(PollGlideTest, RaisedByMoreThanAnOctaveGoesOutInOctaveStepsThenTheFinalFrequency)
 {
     const GlideCase& c = GetParam();
-    Out(1).EditNode(c.node, [&](CFilter& f) { f.SetFreq(c.from, 0); }, 0);
+    Out(1).EditNode(c.node, [&](CFilter& f) { f.SetFreq(c.from, NO_MARK); }, 0);
     GoOnline();
-    Out(1).EditNode(c.node, [&](CFilter& f) { f.SetFreq(c.to, 1); }, 0);
+    Out(1).EditNode(c.node, [&](CFilter& f) { f.SetFreq(c.to, MARK_EDIT); }, 0);
 
     std::vector<int> sent;
     for (const Served& s : Drain(*model)) {

@@ -17,7 +17,7 @@ const CRect kPlot{35, 10, 635, 410};  // 600 x 400
 void Settle(CKTVEQ& eq)
 {
     for (int i = 0; i < eq.GetSize(); ++i) {
-        eq.GetAt(i)->SetFreq(eq.GetAt(i)->GetFreq(), 0);
+        eq.GetAt(i)->SetFreq(eq.GetAt(i)->GetFreq(), NO_MARK);
         eq.GetAt(i)->StepDeviceFreq(0);
     }
 }
@@ -124,9 +124,9 @@ TEST(KTVEQTest, EffectCrossoversDrawAtTwentyFourWithNoSlopeText)
     EXPECT_EQ(hpf->GetItemCode(), 8);
     EXPECT_EQ(hpf->FormatSlope(), "");
 
-    hpf->SetFreq(1000, 0);
+    hpf->SetFreq(1000, NO_MARK);
     CFilter fullList = MakeNode(FILTER_HIGH_PASS, 1000);
-    fullList.SetSlope(2, 0);
+    fullList.SetSlope(2, NO_MARK);
     EXPECT_EQ(hpf->GetResponse(), fullList.GetResponse());
 }
 
@@ -152,7 +152,7 @@ TEST(KTVEQTest, BandToItemCarriesTheDeviceFrequencyNotTheTarget)
     ScopedEqGlobals online(1);
     CKTVEQ eq;
     eq.BuildOutputBands(30, 32, 9, 20, 20000);
-    eq.GetAt(0)->SetFreq(2000, 1);
+    eq.GetAt(0)->SetFreq(2000, MARK_EDIT);
     EXPECT_EQ(GetU16(&eq.BandToItem(0)[BAND_FREQ]), 20);
 }
 
@@ -232,13 +232,13 @@ TEST(KTVEQTest, ItemToBandOnlineStepsARiseOnceAndStaysPending)
     ScopedEqGlobals online(1);
     CKTVEQ eq;
     eq.BuildOutputBands(30, 32, 9, 20, 20000);
-    eq.GetAt(0)->SetFreq(20, 0);
+    eq.GetAt(0)->SetFreq(20, NO_MARK);
     eq.ItemToBand(Item(1000, 700, 15, 2, 0), 0);
     EXPECT_EQ(eq.GetAt(0)->GetFreq(), 1000);
     EXPECT_EQ(eq.GetAt(0)->GetDeviceFreq(), 40);
     EXPECT_TRUE(eq.GetAt(0)->IsPending());
 
-    eq.GetAt(1)->SetFreq(1000, 0);
+    eq.GetAt(1)->SetFreq(1000, NO_MARK);
     eq.ItemToBand(Item(1200, 700, 15, 2, 0), 1);  // under an octave: settled at once
     EXPECT_EQ(eq.GetAt(1)->GetDeviceFreq(), 1200);
     EXPECT_FALSE(eq.GetAt(1)->IsPending());
@@ -266,7 +266,7 @@ TEST(KTVEQTest, PollSendsABandInOctaveStepsAndTheFinalFrequencyLast)
     Settle(eq);
     ASSERT_EQ(eq.FirstPendingBand(), -1);
 
-    eq.GetAt(17)->SetFreq(8000, 1);
+    eq.GetAt(17)->SetFreq(8000, MARK_EDIT);
     eq.GetAt(20)->SetGainPos(250);
     std::vector<int> sent;
     while (eq.FirstPendingBand() == 17) sent.push_back(GetU16(&eq.PollBand(17)[BAND_FREQ]));
@@ -284,11 +284,11 @@ TEST(KTVEQTest, CrossoverPollReportsWhatWasPendingBeforeItsSteps)
     Settle(eq);
     EXPECT_EQ(eq.PollCrossover(), 0);
 
-    eq.GetLpf()->SetFamily(0, 1);  // pending with settled frequencies
+    eq.GetLpf()->SetFamily(0, MARK_EDIT);  // pending with settled frequencies
     EXPECT_EQ(eq.PollCrossover(), 1);
     EXPECT_EQ(eq.PollCrossover(), 0);
 
-    eq.GetHpf()->SetFreq(80, 1);  // 20 -> 80 glides
+    eq.GetHpf()->SetFreq(80, MARK_EDIT);  // 20 -> 80 glides
     std::vector<int> sent;
     while (eq.PollCrossover()) sent.push_back(eq.GetHpf()->GetDeviceFreq());
     EXPECT_EQ(sent, (std::vector<int>{40, 80, 80}));
@@ -322,10 +322,10 @@ TEST(KTVEQTest, SumCurveAddsEveryNodeUnlimited)
 
     // Three +20 dB bands on one frequency and a high-pass: the sum goes above the plot.
     for (int i : {16, 17, 18}) {
-        eq.GetAt(i)->SetFreq(1000, 0);
+        eq.GetAt(i)->SetFreq(1000, NO_MARK);
         eq.GetAt(i)->SetGainPos(400);
     }
-    eq.GetHpf()->SetFreq(200, 0);
+    eq.GetHpf()->SetFreq(200, NO_MARK);
     eq.UpdateSumCurve();
     const int p = 136;
     double sum = 0.0;
@@ -357,8 +357,8 @@ TEST(KTVEQTest, CopyBandsCopiesEveryNodeAndKeepsTheRoles)
     fl.BuildOutputBands(30, 32, 9, 20, 20000);
     fr.BuildOutputBands(30, 32, 8, 20, 20000);
     fl.GetAt(3)->SetGainPos(310);
-    fl.GetHpf()->SetFreq(120, 1);
-    fl.GetLpf()->SetSlope(5, 1);
+    fl.GetHpf()->SetFreq(120, MARK_EDIT);
+    fl.GetLpf()->SetSlope(5, MARK_EDIT);
     fr.CopyBands(fl);
     for (int i = 0; i < fl.GetSize(); ++i) EXPECT_EQ(fr.BandToItem(i), fl.BandToItem(i)) << i;
     EXPECT_EQ(fr.GetHpf()->GetFreq(), 120);
@@ -373,7 +373,7 @@ TEST(KTVEQTest, ArchiveFillsAnEqualiserBuiltTheSameWay)
     source.BuildInputBands(8, 10, 20000);
     loaded.BuildInputBands(8, 10, 20000);
     source.GetAt(2)->SetGainPos(123);
-    source.GetLpf()->SetFreq(9000, 1);
+    source.GetLpf()->SetFreq(9000, MARK_EDIT);
     std::vector<std::uint8_t> archive;
     source.Store(archive);
     ASSERT_EQ(archive.size(), 11 * CFilter::kArchiveSize);
@@ -392,7 +392,7 @@ TEST(KTVEQTest, SerializeThroughAFileArchive)
     source.BuildEffectBands(2, 8, 20000);
     loaded.BuildEffectBands(2, 8, 20000);
     source.GetAt(1)->SetGainPos(333);
-    source.GetHpf()->SetFreq(250, 1);
+    source.GetHpf()->SetFreq(250, MARK_EDIT);
 
     CArchive out;
     ASSERT_EQ(out.Open(path, CArchive::store), 1);

@@ -60,7 +60,7 @@ TEST_F(KtvModelTest, EditsThatRaceThePollAllReachAFrame)
         }
         default: {
             const int hz = 20 + pick(19981);   // large rises glide over several polls
-            Out(ch).EditNode(band, [hz](CFilter& f) { f.SetFreq(hz, 1); }, linked);
+            Out(ch).EditNode(band, [hz](CFilter& f) { f.SetFreq(hz, MARK_EDIT); }, linked);
             break;
         }
         }
@@ -110,12 +110,12 @@ TEST_F(KtvModelTest, ImagesAndLinkTableAreTouchedOnlyUnderTheCommunicationLock)
     CMusic_InData& music = *model->GetMusicIn(0);
     CEffect_Data& effect = *model->GetEffect();
     const std::vector<Case> cases = {
-        {"output gain group", [&] { Out(2).SetGain(33); }, [&] { Out(2).WriteGainGroup(1); }, imageChanged},
+        {"output gain group", [&] { Out(2).SetGain(33); }, [&] { Out(2).WriteGainGroup(PACK_AND_SEND); }, imageChanged},
         {"output band", [&] { Out(4).EditNode(5, [](CFilter& f) { f.SetGainPos(300); }, 0); },
          [&] { Out(4).WriteBand(5, 5); }, imageChanged},
         {"output packing", [&] { Out(6).SetName("Rear"); }, [&] { Out(6).WriteToImage(); }, imageChanged},
-        {"microphone part A", [&] { mic.SetDelay(77); }, [&] { mic.WritePartA(1); }, imageChanged},
-        {"music limiter", [&] { music.SetLimitAttack(9); }, [&] { music.WriteLimiter(1); }, imageChanged},
+        {"microphone part A", [&] { mic.SetDelay(77); }, [&] { mic.WritePartA(PACK_AND_SEND); }, imageChanged},
+        {"music limiter", [&] { music.SetLimitAttack(9); }, [&] { music.WriteLimiter(PACK_AND_SEND); }, imageChanged},
         {"effect name", [&] { effect.SetName("Hall"); }, [&] { effect.WriteName(); }, imageChanged},
         {"output unpacking", [] { SetU16(&OutputBlockOf(g_CurImage, 3)[OUT_GAIN], 12); },
          [&] { Out(3).LoadFromBlock(OutputBlockOf(g_CurImage, 3)); }, [&] { return Out(3).GetGain() == 12; }},

@@ -88,7 +88,7 @@ TEST_F(KtvModelTest, BandCopyToGroupTakesFrequencyQAndGainButNotBypass)
     GoOnline();
     g_nLinkGroup[3] = g_nLinkGroup[2];
     Out(2).EditNode(12, [](CFilter& f) {
-        f.SetFreq(300, 1);
+        f.SetFreq(300, MARK_EDIT);
         f.SetQIndex(40);
         f.SetGainPos(260);
     }, 0);

@@ -16,15 +16,15 @@ CFilter Crossover(int type, int hz, int family, int slope, int slopeList = 0)
 {
     CFilter node = MakeNode(type, hz);
     node.SetSlopeList(slopeList);
-    node.SetFamily(family, 0);
-    node.SetSlope(slope, 0);
+    node.SetFamily(family, NO_MARK);
+    node.SetSlope(slope, NO_MARK);
     return node;
 }
 
 CFilter Band(int type, int hz, int gainPos, int slope = 0)
 {
     CFilter node = MakeNode(type, hz);
-    node.SetSlope(slope, 0);
+    node.SetSlope(slope, NO_MARK);
     node.SetGainPos(gainPos);
     return node;
 }
