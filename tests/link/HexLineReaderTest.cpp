@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "link/LinkGlobals.h"
 #include "link/upgrade/HexLineReader.h"
 #include "model/SharedDefine.h"
 
@@ -37,11 +38,11 @@ class HexLineReaderTest : public ::testing::Test {
 protected:
     HexLineReaderTest()
     {
-        g_bChinese = 0;
+        ResetProgramState();
         SetNoticeFunction([this](const std::string& text) { notices.push_back(text); });
         reader.ResetHexParseState();
     }
-    ~HexLineReaderTest() override { SetNoticeFunction(nullptr); }
+    ~HexLineReaderTest() override { ResetProgramState(); }
 
     CHexLineReader reader;
     Bytes image;

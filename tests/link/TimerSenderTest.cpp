@@ -73,8 +73,6 @@ protected:
         rig.session->SetOnLinkClosed([this] { sender.KillTimer(); });
         rig.comm.SetDeviceOpen(1);
     }
-    ~TimerSenderTest() override { g_nReconnectTries = 0; }
-
     void Tick(int times = 1)
     {
         for (int i = 0; i < times; ++i)
