@@ -187,7 +187,7 @@ void CLinkSession::ResetLinkState()
     if (IProgressSink* form = m_Screen.FormProgress())
         form->SetPos(0);
     m_Screen.ResetLinkDisplay();
-    m_Data.SetAllPending(0);
+    m_Data.SetAllPending();
     m_Screen.HideProgress();
     UpdateConnectButton(0);
     if (m_OnLinkClosed)
@@ -229,7 +229,7 @@ int CLinkSession::CloseLink()
 void CLinkSession::ConnectSequence(bool bArrival)
 {
     m_Command.RemoveAll();
-    m_Data.SetAllPending(0);
+    m_Data.SetAllPending();
     m_Batches.SetSendCount(0);
     m_Comm.SetDeviceOpen(1);
     if (bArrival)

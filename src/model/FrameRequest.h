@@ -29,7 +29,7 @@ struct FrameRequest {
     {
         return {ITEM, type, channel, item, 0, 0};
     }
-    static FrameRequest System(int code, int slot)
+    static FrameRequest System(int slot, int code)
     {
         return {SYSTEM, TYPE_SYSTEM, 0, 0, code, slot};
     }

@@ -69,7 +69,7 @@ void CKTV_Data::SaveToImage()
         m_OutRoute.GetAt(i)->WriteToImage();
 }
 
-void CKTV_Data::SetAllPending(int /*unused*/)
+void CKTV_Data::SetAllPending()
 {
     ModelLock model(g_csModel);
     m_Effect.SetAllPending(0);
@@ -109,9 +109,9 @@ FrameRequest CKTV_Data::TakeNextDirty()
 FrameRequest CKTV_Data::ServeFirstPending()
 {
     if (g_bMasterDirty.exchange(0))
-        return FrameRequest::System(SYS_MASTER, 0);
+        return FrameRequest::System(0, SYS_MASTER);
     if (g_bExtraLevelDirty.exchange(0))
-        return FrameRequest::System(SYS_EXTRA_LEVELS, 0);
+        return FrameRequest::System(0, SYS_EXTRA_LEVELS);
     if (CMusic_InData* music = GetMusicIn(0))
         if (auto request = music->ServeNextPending())
             return *request;

@@ -51,7 +51,7 @@ public:
     int Serialize(CArchive& ar);
     // At connect: clears every record's pending marks, settles every equaliser node (device
     // frequency := target, not pending), and clears g_bMasterDirty and g_bExtraLevelDirty.
-    void SetAllPending(int unused = 0);
+    void SetAllPending();
     void SetCurveRect(const CRect& plot);
 
     // The master block and the extra levels have marks of their own that the poll serves;

@@ -97,8 +97,8 @@ TEST_F(KtvModelTest, PollServesEveryPendingGroupOnceInTheFixedOrderThenPollsStat
     Out(7).EditNode(2, [](CFilter& f) { f.SetGainPos(150); }, 0);
 
     const std::vector<FrameRequest> expected = {
-        FrameRequest::System(SYS_MASTER, 0),
-        FrameRequest::System(SYS_EXTRA_LEVELS, 0),
+        FrameRequest::System(0, SYS_MASTER),
+        FrameRequest::System(0, SYS_EXTRA_LEVELS),
         FrameRequest::Item(TYPE_MUSIC, MUSIC_CHANNEL, IN_ITEM_PART_A),
         FrameRequest::Item(TYPE_MUSIC, MUSIC_CHANNEL, IN_ITEM_THRESHOLD),
         OutItem(0, OUT_ITEM_NAME),
@@ -231,7 +231,7 @@ TEST_F(KtvModelTest, ConnectSettlesEveryNodeAndClearsEveryMark)
     g_bMasterDirty = 1;
     g_bExtraLevelDirty = 1;
 
-    built.SetAllPending(0);
+    built.SetAllPending();
 
     EXPECT_EQ(g_bMasterDirty, 0);
     EXPECT_EQ(g_bExtraLevelDirty, 0);

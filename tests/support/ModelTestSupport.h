@@ -29,7 +29,7 @@ protected:
     // A connection starts: marks cleared, nodes settled, then online.
     void GoOnline()
     {
-        model->SetAllPending(0);
+        model->SetAllPending();
         g_bOnline = 1;
     }
     CKTV_OutData& Out(int i) { return *model->GetOutput(i); }
