@@ -17,6 +17,7 @@
 #include "controls/TransparentStatic.h"
 #include "gui/FakeControlClock.h"
 #include "gui/Gallery.h"
+#include "gui/MouseDrive.h"
 #include "model/SharedDefine.h"
 #include "res/ArtPalette.h"
 #include "res/SharedObjects.h"
@@ -41,6 +42,7 @@ protected:
         auto* spin = new CNumSpin(&gallery.Panel(), wxID_ANY, edit->GetPosition() + wxPoint(64, 0), wxSize(12, 20));
         gallery.Place(4);
         spin->SetBuddy(edit);
+        m_pLastSpin = spin;
         edit->SetScale(setup.scale);
         edit->SetOffset(setup.offset);
         edit->SetKind(setup.kind);
@@ -49,6 +51,8 @@ protected:
         if (focusLook)
             edit->SetFocusLook(true);
     }
+    // The spin of the edit added last.
+    CNumSpin& Spin() { return *m_pLastSpin; }
     CFontStatic* AddFontStatic(const wxString& text, int width)
     {
         auto* label = new CFontStatic(&gallery.Panel(), wxID_ANY, text, gallery.Place(width), wxSize(width, 20));
@@ -66,6 +70,7 @@ protected:
 
     ScopedFakeControlClock fake;
     CGallery gallery{"controls"};
+    CNumSpin* m_pLastSpin = nullptr;
 };
 
 TEST_F(ControlGalleryTest, EveryControlInEachState)
@@ -88,6 +93,12 @@ TEST_F(ControlGalleryTest, EveryControlInEachState)
     AddEdit(off);
     AddEdit(level);
     g_bChinese = 0;
+
+    gallery.Row("  spin: hover, pressed", 20);
+    AddEdit(gain);
+    SendMouse(Spin(), wxEVT_MOTION, wxPoint(6, 4));
+    AddEdit(gain);
+    SendMouse(Spin(), wxEVT_LEFT_DOWN, wxPoint(6, 15));
 
     gallery.Row("Font static", 20);
     AddFontStatic("Left", 110)->SetStyleFlags(FS_LEFT);
