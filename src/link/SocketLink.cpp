@@ -121,7 +121,7 @@ void CSocketLink::SendHead(CSendData& head)
     std::lock_guard lock(m_SocketMutex);
     // A send that fails (the connection is gone) is noticed by the reply wait's time-out.
     if (m_pSocket && head.GetFrame())
-        m_pSocket->Send(head.GetFrame(), std::size_t(head.GetLength()));
+        (void)m_pSocket->Send(head.GetFrame(), std::size_t(head.GetLength()));
 }
 
 void CSocketLink::ReceivePiece()
