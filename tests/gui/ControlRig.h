@@ -21,11 +21,6 @@ inline wxColour RigPatternAt(int x, int y)
     return wxColour((x * 7) & 0xFF, (y * 5) & 0xFF, ((x + y) * 3) & 0xFF);
 }
 
-inline wxColour PixelOf(const wxImage& image, int x, int y)
-{
-    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
-}
-
 struct Notice {
     wxEventType type;
     long wParam;
