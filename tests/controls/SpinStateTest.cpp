@@ -10,7 +10,7 @@ namespace {
 class SpinStateTest : public testing::Test {
 protected:
     // An edit of the kind, given to the spin before its range, as the owners do.
-    void SetUp(int kind, int min, int max, int value)
+    void Start(int kind, int min, int max, int value)
     {
         edit.SetKind(kind, "");
         spin.SetRange(edit, min, max);
@@ -39,7 +39,7 @@ class FrequencyWalkTest : public SpinStateTest, public testing::WithParamInterfa
 
 TEST_P(FrequencyWalkTest, AFrequencyStepTakesTheNeighbouringGridPoint)
 {
-    SetUp(NK_FREQ_HZ, 20, 20000, GetParam().from);
+    Start(NK_FREQ_HZ, 20, 20000, GetParam().from);
     EXPECT_EQ(Click(GetParam().delta), 1);
     EXPECT_EQ(edit.Value(), GetParam().to);
     EXPECT_EQ(spin.Position(), GetParam().to);
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Grid, FrequencyWalkTest,
 
 TEST_F(SpinStateTest, AtTheTopAFurtherClickChangesNothingAndTellsNothing)
 {
-    SetUp(NK_FREQ_HZ, 20, 20000, 20000);
+    Start(NK_FREQ_HZ, 20, 20000, 20000);
     EXPECT_EQ(Click(+1), 0);
     EXPECT_EQ(edit.Value(), 20000);
 }
@@ -67,7 +67,7 @@ TEST_F(SpinStateTest, AKindGivenAfterTheRangeStepsByOne)
 
 TEST_F(SpinStateTest, TypedTextIsWhereTheStepStarts)
 {
-    SetUp(NK_FREQ, 20, 20000, 1000);
+    Start(NK_FREQ, 20, 20000, 1000);
     edit.MarkTyped();
     spin.Press();
     spin.Step(edit, "500", +1);
@@ -77,7 +77,7 @@ TEST_F(SpinStateTest, TypedTextIsWhereTheStepStarts)
 
 TEST_F(SpinStateTest, AHeldButtonTellsOncePerTickWithAChangeAndOnceAtRelease)
 {
-    SetUp(NK_SCALED, 0, 400, 200);
+    Start(NK_SCALED, 0, 400, 200);
     spin.Press();
     int told = 0;
     for (int i = 0; i < 3; ++i)
@@ -92,7 +92,7 @@ TEST_F(SpinStateTest, AHeldButtonTellsOncePerTickWithAChangeAndOnceAtRelease)
 
 TEST_F(SpinStateTest, AStepNotFromTheMouseTellsAtOnceAndLeavesTheChangePending)
 {
-    SetUp(NK_SCALED, 0, 400, 400);
+    Start(NK_SCALED, 0, 400, 400);
     EXPECT_TRUE(spin.Step(edit, Text(), -1));
     EXPECT_EQ(edit.Value(), 399);
     // A later press at the end of the range changes nothing but still tells once.
@@ -104,7 +104,7 @@ TEST_F(SpinStateTest, AStepNotFromTheMouseTellsAtOnceAndLeavesTheChangePending)
 
 TEST_F(SpinStateTest, SetPosOutsideTheRangeChangesNothing)
 {
-    SetUp(NK_SCALED, 0, 400, 100);
+    Start(NK_SCALED, 0, 400, 100);
     EXPECT_FALSE(spin.SetPos(edit, 401));
     EXPECT_FALSE(spin.SetPos(edit, -1));
     EXPECT_EQ(edit.Value(), 100);
