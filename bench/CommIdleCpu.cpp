@@ -23,10 +23,7 @@ namespace {
 
 class CStatusPoll : public IPendingFrameSource {
 public:
-    std::unique_ptr<CSendData> NextDirtyFrame() override
-    {
-        return BuildItemFrame(TYPE_STATUS_REQUEST, 0, 0);
-    }
+    std::unique_ptr<CSendData> NextDirtyFrame() override { return BuildItemFrame(TYPE_STATUS_REQUEST, 0, 0); }
 };
 
 class CDropPosts : public INotifier {
@@ -43,7 +40,7 @@ double ProcessCpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -51,8 +48,7 @@ int main(int argc, char** argv)
     InitData();
     CSteadyClock clock;
     sim::CSimProcessor processor(clock);
-    processor.SetStatus(GetU16(g_SysBlock.data() + SB_MASTER_VOLUME), g_SysBlock[SB_MASTER_MUTE],
-                        g_InputSource.load());
+    processor.SetStatus(GetU16(g_SysBlock.data() + SB_MASTER_VOLUME), g_SysBlock[SB_MASTER_MUTE], g_InputSource.load());
     sim::CSimHidBackend backend;
     backend.AddDevice("/dev/hidraw-sim0", processor);
     auto device = backend.Open("/dev/hidraw-sim0");
@@ -69,14 +65,12 @@ int main(int argc, char** argv)
     comm.StartCommThread();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     comm.StopCommThread(CLOSE_LINK);
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     const double cpu = ProcessCpuSeconds() - cpuBefore;
 
     const std::size_t requests = processor.RequestCount();
-    std::printf("idle link: %.2f s real, %zu status requests (one every %.1f ms), %d posts\n", wall,
-                requests, requests ? wall * 1000.0 / double(requests) : 0.0, posts.m_count.load());
-    std::printf("communication thread CPU: %.4f s = %.3f %% of one core (target < 1 %%)\n", cpu,
-                100.0 * cpu / wall);
+    std::printf("idle link: %.2f s real, %zu status requests (one every %.1f ms), %d posts\n", wall, requests,
+                requests ? wall * 1000.0 / double(requests) : 0.0, posts.m_count.load());
+    std::printf("communication thread CPU: %.4f s = %.3f %% of one core (target < 1 %%)\n", cpu, 100.0 * cpu / wall);
     return 100.0 * cpu / wall < 1.0 ? 0 : 1;
 }

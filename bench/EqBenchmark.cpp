@@ -18,7 +18,8 @@ std::unique_ptr<CKTVEQ> BusyOutput(int role)
 {
     auto eq = std::make_unique<CKTVEQ>();
     eq->BuildOutputBands(30, 32, role, 20, 20000);
-    for (int i = 0; i < eq->GetBandCount(); ++i) eq->GetAt(i)->SetGainPos(i % 2 ? 260 : 140);
+    for (int i = 0; i < eq->GetBandCount(); ++i)
+        eq->GetAt(i)->SetGainPos(i % 2 ? 260 : 140);
     eq->GetHpf()->SetFreq(80, MARK_EDIT);
     eq->GetHpf()->SetSlope(6, MARK_EDIT);
     eq->GetLpf()->SetFreq(8000, MARK_EDIT);
@@ -52,7 +53,8 @@ void BM_RecomputeEightOutputs(benchmark::State& state)
     g_bOnline = 0;
     constexpr std::array<int, 8> kRoles = {9, 8, 7, 9, 8, 7, 7, 7};
     std::array<std::unique_ptr<CKTVEQ>, 8> outputs;
-    for (int i = 0; i < 8; ++i) outputs[i] = BusyOutput(kRoles[i]);
+    for (int i = 0; i < 8; ++i)
+        outputs[i] = BusyOutput(kRoles[i]);
     for (auto _ : state) {
         for (auto& eq : outputs) {
             eq->SetCurveRect(kPlot);  // every node re-placed and recomputed

@@ -95,19 +95,16 @@ void SeedProcessor(sim::CSimProcessor& processor)
     std::copy(g_CurImage.begin(), g_CurImage.end(), memory.live.begin());
     std::copy(g_SysBlock.begin(), g_SysBlock.end(), memory.system.begin());
     processor.SetMemory(memory);
-    processor.SetStatus(GetU16(g_SysBlock.data() + SB_MASTER_VOLUME), g_SysBlock[SB_MASTER_MUTE],
-                        g_InputSource.load());
+    processor.SetStatus(GetU16(g_SysBlock.data() + SB_MASTER_VOLUME), g_SysBlock[SB_MASTER_MUTE], g_InputSource.load());
 }
 
 // When the processor first received a write of output `channel`'s gain group at or
 // after `since`.
-bool FindGainWrite(sim::CSimProcessor& processor, int channel, Clock::time_point since,
-                   Clock::time_point& at)
+bool FindGainWrite(sim::CSimProcessor& processor, int channel, Clock::time_point since, Clock::time_point& at)
 {
     for (const sim::SimLogEntry& entry : processor.RequestsSince(since)) {
         const sim::SimFrame& f = entry.request;
-        if (entry.valid && f.command == sim::kWrite && f.type == TYPE_OUTPUT && f.channel == channel &&
-            f.index == 31) {
+        if (entry.valid && f.command == sim::kWrite && f.type == TYPE_OUTPUT && f.channel == channel && f.index == 31) {
             at = entry.time;
             return true;
         }
@@ -115,7 +112,7 @@ bool FindGainWrite(sim::CSimProcessor& processor, int channel, Clock::time_point
     return false;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -136,11 +133,10 @@ int main(int argc, char** argv)
     CQuietScreen screen;
     CFreeClaims claims;
     int messages = 0;
-    CLinkSession session(command, comm, data, backend, claims, screen,
-                         [&](const std::string& text) {
-                             std::printf("message: %s\n", text.c_str());
-                             ++messages;
-                         });
+    CLinkSession session(command, comm, data, backend, claims, screen, [&](const std::string& text) {
+        std::printf("message: %s\n", text.c_str());
+        ++messages;
+    });
 
     bool liveRead = false;
     auto handle = [&](const Message& m) {
@@ -161,7 +157,8 @@ int main(int argc, char** argv)
         std::printf("the simulated processor did not open\n");
         return 1;
     }
-    queue.PumpUntil(handle, [&] { return liveRead; }, opened + std::chrono::seconds(10));
+    queue.PumpUntil(
+        handle, [&] { return liveRead; }, opened + std::chrono::seconds(10));
     const Ms readBack = Clock::now() - opened;
     if (!liveRead) {
         std::printf("no live settings within 10 s\n");
@@ -173,13 +170,14 @@ int main(int argc, char** argv)
     int reached = 0;
     for (int i = 0; i < edits; ++i) {
         const Clock::time_point settle = Clock::now() + std::chrono::milliseconds(100 + (i * 37) % 90);
-        queue.PumpUntil(handle, [] { return false; }, settle);
+        queue.PumpUntil(
+            handle, [] { return false; }, settle);
         const int channel = i % OUTPUT_COUNT;
         const Clock::time_point edited = Clock::now();
         data.GetOutput(channel)->SetDelay(std::uint16_t(100 + i));
         Clock::time_point at{};
-        queue.PumpUntil(handle, [&] { return FindGainWrite(processor, channel, edited, at); },
-                        edited + std::chrono::seconds(2));
+        queue.PumpUntil(
+            handle, [&] { return FindGainWrite(processor, channel, edited, at); }, edited + std::chrono::seconds(2));
         if (at == Clock::time_point{})
             continue;
         const Ms latency = at - edited;
@@ -191,9 +189,8 @@ int main(int argc, char** argv)
 
     std::printf("open to live settings unpacked: %.1f ms (limit %.0f ms)\n", readBack.count(),
                 Ms(READ_BACK_LIMIT).count());
-    std::printf("edit to processor: worst %.1f ms, mean %.1f ms over %d of %d edits (limit %.0f ms)\n",
-                worst.count(), reached ? total.count() / reached : 0.0, reached, edits,
-                Ms(EDIT_LIMIT).count());
+    std::printf("edit to processor: worst %.1f ms, mean %.1f ms over %d of %d edits (limit %.0f ms)\n", worst.count(),
+                reached ? total.count() / reached : 0.0, reached, edits, Ms(EDIT_LIMIT).count());
     const bool ok = readBack <= READ_BACK_LIMIT && reached == edits && worst <= EDIT_LIMIT && messages == 0;
     return ok ? 0 : 1;
 }

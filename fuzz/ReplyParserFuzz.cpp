@@ -61,23 +61,15 @@ public:
     {
         (void)lParam;
         switch (message) {
-        case WM_LIVE_SETTINGS_READ:
-            Require(wParam <= WPARAM_T(PRESET_COUNT));
-            break;
-        case WM_PRESET_STORE_READ:
-            Require(wParam == WPARAM_T(USED_PRESET_COUNT));
-            break;
+        case WM_LIVE_SETTINGS_READ: Require(wParam <= WPARAM_T(PRESET_COUNT)); break;
+        case WM_PRESET_STORE_READ: Require(wParam == WPARAM_T(USED_PRESET_COUNT)); break;
         case WM_EFFECT_PRESET_READ:
             Require(wParam > WPARAM_T(PRESET_COUNT) && wParam <= WPARAM_T(PRESET_COUNT + EFFECT_PRESET_COUNT));
             break;
-        case WM_EFFECT_STORE_READ:
-            Require(wParam == WPARAM_T(PRESET_COUNT + EFFECT_PRESET_COUNT));
-            break;
+        case WM_EFFECT_STORE_READ: Require(wParam == WPARAM_T(PRESET_COUNT + EFFECT_PRESET_COUNT)); break;
         case WM_DEVICE_INPUT_SOURCE:
         case WM_DEVICE_MASTER_VOLUME:
-        case WM_DEVICE_MASTER_MUTE:
-            Require(wParam <= 0xFF);
-            break;
+        case WM_DEVICE_MASTER_MUTE: Require(wParam <= 0xFF); break;
         case WM_DEVICE_ID_READ:
             // At most 17 characters are kept, so the text stays terminated.
             Require(g_DeviceIdText[DEVICE_ID_TEXT_SIZE - 1] == 0);
@@ -86,10 +78,8 @@ public:
         case WM_TRANSFER_DONE:
         case WM_UPGRADE_DONE:
         case WM_DEVICE_NO_DATA:
-        case WM_PRESET_NAME_READ:
-            break;
-        default:
-            std::abort();  // a message the parser has no business posting
+        case WM_PRESET_NAME_READ: break;
+        default: std::abort();  // a message the parser has no business posting
         }
     }
 
@@ -185,7 +175,7 @@ void ReplyFrame(CKTVCommand& command, CInput& in)
 {
     static constexpr std::uint8_t kKinds[] = {REPLY_ACK, REPLY_RESEND, REPLY_DATA, REPLY_DATA, 0x70};
     static constexpr std::uint8_t kTypes[] = {TYPE_MIC, TYPE_MUSIC, TYPE_OUTPUT, TYPE_SYSTEM, TYPE_EFFECT, 5};
-    static constexpr std::uint8_t kSystemCodes[] = {SYS_STATUS,      SYS_AUX,    SYS_PRESET_NAME,   SYS_DEVICE_ID,
+    static constexpr std::uint8_t kSystemCodes[] = {SYS_STATUS, SYS_AUX,           SYS_PRESET_NAME, SYS_DEVICE_ID,
                                                     SYS_MASTER, SYS_CHANNEL_TYPES, SYS_EXTRA_LEVELS};
     sim::SimFrame frame;
     frame.command = kKinds[in.Byte() % std::size(kKinds)];
@@ -225,7 +215,7 @@ void QueueHead(CKTVCommand& command, CInput& in)
     case 1: item = BuildSystemReadFrame(0, SYS_DEVICE_ID, g_nDeviceId); break;
     case 2: item = BuildItemFrame(TYPE_OUTPUT, channel, in.Byte() % 40); break;
     default: {
-        static constexpr int kCodes[] = {UPG_DSP_BEGIN, UPG_DSP_HEADER, UPG_DSP_DATA, UPG_DSP_END,
+        static constexpr int kCodes[] = {UPG_DSP_BEGIN,  UPG_DSP_HEADER,   UPG_DSP_DATA,  UPG_DSP_END,
                                          UPG_CTRL_BEGIN, UPG_CTRL_PREPARE, UPG_CTRL_DATA, UPG_CTRL_END};
         const std::array<std::uint8_t, 1> payload = {in.Byte()};
         item = CUpgradeSequence::BuildUpgradeFrame(kCodes[in.Byte() % std::size(kCodes)], payload, 1);

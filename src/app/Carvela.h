@@ -50,9 +50,9 @@ private:
     void WatchTerminationSignals();
     void OnTerminationSignal();
 
-    bool m_bEndAtOnce = false;       // a registration switch: end without a window
+    bool m_bEndAtOnce = false;  // a registration switch: end without a window
     bool m_bSettingsOpen = false;
-    wxArrayString m_recentFiles;     // the profile's recent-file list
+    wxArrayString m_recentFiles;         // the profile's recent-file list
     CMainFrame* m_pMainFrame = nullptr;  // a top-level window: wx owns it
     // The one document; it outlives the view, which is destroyed with the main frame.
     std::unique_ptr<CCarvelaDoc> m_pDocument;

@@ -64,7 +64,7 @@ public:
     CViewLink& GetLink() { return m_Link; }
     CMsgBox& GetMsgBox() { return m_MsgBox; }
 
-    int m_bClosing = 0;  // the close button has already stopped the link and released the claim
+    int m_bClosing = 0;               // the close button has already stopped the link and released the claim
     CKTV_Data* m_pKtvData = nullptr;  // the document's parameter model
     std::string m_szAppDir;           // the folder that was current when the view started
 
@@ -76,7 +76,7 @@ private:
     CViewLink m_Link;
     ILinkControl* m_pLinkControl = &m_Link;
     std::unique_ptr<ILinkControl> m_pLinkControlInPlace;  // set by SetLinkControl
-    int m_bProgressOverProgramDlg = 0;  // which window the last ShowProgress locked
+    int m_bProgressOverProgramDlg = 0;                    // which window the last ShowProgress locked
 };
 
 // The one main view while it exists, else null.

@@ -35,12 +35,9 @@ wxString EscapeValueName(const std::string& name)
     return escaped;
 }
 
-} // namespace
+}  // namespace
 
-CConfigSettingsStore::CConfigSettingsStore()
-    : m_open([] { return std::unique_ptr<wxConfigBase>(new wxConfig()); })
-{
-}
+CConfigSettingsStore::CConfigSettingsStore() : m_open([] { return std::unique_ptr<wxConfigBase>(new wxConfig()); }) {}
 
 CConfigSettingsStore::CConfigSettingsStore(Opener open) : m_open(std::move(open)) {}
 
@@ -73,8 +70,7 @@ bool CConfigSettingsStore::KeyExists(const std::string& key)
     return config && config->HasGroup(GroupPath(key));
 }
 
-bool CConfigSettingsStore::ReadString(const std::string& key, const std::string& name,
-                                      std::string& value)
+bool CConfigSettingsStore::ReadString(const std::string& key, const std::string& name, std::string& value)
 {
     const std::unique_ptr<wxConfigBase> config = Open();
     wxString text;
@@ -84,8 +80,7 @@ bool CConfigSettingsStore::ReadString(const std::string& key, const std::string&
     return true;
 }
 
-bool CConfigSettingsStore::WriteString(const std::string& key, const std::string& name,
-                                       const std::string& value)
+bool CConfigSettingsStore::WriteString(const std::string& key, const std::string& name, const std::string& value)
 {
     const std::unique_ptr<wxConfigBase> config = Open();
     return config && config->Write(EntryPath(key, name), FromUtf8(value)) && config->Flush();

@@ -27,10 +27,8 @@ public:
     explicit CConfigSettingsStore(Opener open);
 
     bool KeyExists(const std::string& key) override;
-    bool ReadString(const std::string& key, const std::string& name,
-                    std::string& value) override;
-    bool WriteString(const std::string& key, const std::string& name,
-                     const std::string& value) override;
+    bool ReadString(const std::string& key, const std::string& name, std::string& value) override;
+    bool WriteString(const std::string& key, const std::string& name, const std::string& value) override;
     bool DeleteValue(const std::string& key, const std::string& name) override;
 
     // The absolute config path of a key, and of a value under it.

@@ -17,8 +17,7 @@ constexpr long FRAME_STYLE =
 
 CMainFrame::CMainFrame()
     // The caption it is created with only shows in the task bar and switcher.
-    : wxFrame(nullptr, wxID_ANY, APP_TITLE, wxPoint(0, 0), wxSize(FRAME_WIDTH, FRAME_HEIGHT),
-              FRAME_STYLE)
+    : wxFrame(nullptr, wxID_ANY, APP_TITLE, wxPoint(0, 0), wxSize(FRAME_WIDTH, FRAME_HEIGHT), FRAME_STYLE)
 {
     Bind(wxEVT_SIZE, &CMainFrame::OnSize, this);
     Bind(wxEVT_DISPLAY_CHANGED, &CMainFrame::OnDisplayChange, this);

@@ -13,10 +13,9 @@ std::unique_ptr<ISerialDevice> MakeSerialDevice()
     return std::make_unique<CAsioSerialDevice>();
 }
 
-} // namespace
+}  // namespace
 
-CViewLink::CViewLink(ILinkPlatform& platform, CKTV_Data& data, ILinkScreen& screen,
-                     LinkMessageFunction showMessage)
+CViewLink::CViewLink(ILinkPlatform& platform, CKTV_Data& data, ILinkScreen& screen, LinkMessageFunction showMessage)
     : m_Platform(platform),
       m_Comm(platform.Clock(), m_Command),
       m_Claims(platform.Settings(), CurrentProcessId(), IsProcessAlive),

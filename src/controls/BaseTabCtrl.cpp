@@ -14,7 +14,7 @@ namespace {
 // The tab row sits this far from the control's top and left edges.
 constexpr int TAB_ROW_MARGIN = 2;
 
-} // namespace
+}  // namespace
 
 CBaseTabCtrl::CBaseTabCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, int drawMode)
     : CSkinControl(parent, id, pos, size)
@@ -165,8 +165,8 @@ void CBaseTabCtrl::RenderPlain(wxDC& dc, bool facesFromDrawItem)
         dc.SetBrush(wxBrush(selected ? ART_FACE_HOVER : ART_FACE));
         dc.DrawRectangle(tab);
         dc.SetTextForeground(selected ? ART_TEXT : ART_TEXT_DIM);
-        const wxString label = wxControl::Ellipsize(m_tabs[static_cast<std::size_t>(index)], dc, wxELLIPSIZE_END,
-                                                    tab.width - 6);
+        const wxString label =
+            wxControl::Ellipsize(m_tabs[static_cast<std::size_t>(index)], dc, wxELLIPSIZE_END, tab.width - 6);
         dc.DrawLabel(label, tab, wxALIGN_CENTER);
     }
 }

@@ -1,8 +1,8 @@
 #include "controls/BitButton.h"
 
+#include <wx/button.h>
 #include <wx/dc.h>
 #include <wx/image.h>
-#include <wx/button.h>
 #include <wx/settings.h>
 
 #include "controls/ButtonEvents.h"
@@ -13,8 +13,10 @@ namespace {
 
 int AlignmentOfStyle(long style)
 {
-    if (style & wxBU_LEFT) return 0;
-    if (style & wxBU_RIGHT) return 2;
+    if (style & wxBU_LEFT)
+        return 0;
+    if (style & wxBU_RIGHT)
+        return 2;
     return 1;
 }
 
@@ -31,13 +33,15 @@ int HorizontalAlign(int alignment)
 
 wxBitmap StretchBitmapToSize(const wxBitmap& bitmap, int width, int height)
 {
-    if (!bitmap.IsOk() || width <= 0 || height <= 0) return wxNullBitmap;
-    if (bitmap.GetWidth() == width && bitmap.GetHeight() == height) return bitmap;
+    if (!bitmap.IsOk() || width <= 0 || height <= 0)
+        return wxNullBitmap;
+    if (bitmap.GetWidth() == width && bitmap.GetHeight() == height)
+        return bitmap;
     return wxBitmap(bitmap.ConvertToImage().Scale(width, height, wxIMAGE_QUALITY_NEAREST));
 }
 
-CBitButton::CBitButton(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                       const wxSize& size, long style)
+CBitButton::CBitButton(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                       long style)
     : CPictureButton(parent, id, pos, size, style)
 {
     SetLabel(caption);
@@ -71,7 +75,8 @@ void CBitButton::SetFonts(const wxFont* offNormal, const wxFont* offHover, const
 void CBitButton::SetCheck(int check)
 {
     m_nCheck = check;
-    if (!check) ShareHoverWithLinked(false);
+    if (!check)
+        ShareHoverWithLinked(false);
     FitToCurrentPicture();
     Redraw();
 }
@@ -91,7 +96,8 @@ void CBitButton::SetHighlightBitmaps(int off, int on)
 
 void CBitButton::SetHighlight(bool highlight)
 {
-    if (highlight == m_bHighlight) return;
+    if (highlight == m_bHighlight)
+        return;
     m_bHighlight = highlight;
     Redraw();
 }
@@ -109,8 +115,10 @@ void CBitButton::Render(wxDC& dc)
     const BitButtonLook look = CurrentLook();
     if (look.bitmap != 0) {
         const wxBitmap picture = ArtBitmap(look.bitmap);
-        if (picture.IsOk()) m_lastPicture = StretchBitmapToSize(picture, size.x, size.y);
-        if (m_lastPicture.IsOk()) dc.DrawBitmap(m_lastPicture, 0, 0, true);
+        if (picture.IsOk())
+            m_lastPicture = StretchBitmapToSize(picture, size.x, size.y);
+        if (m_lastPicture.IsOk())
+            dc.DrawBitmap(m_lastPicture, 0, 0, true);
     } else {
         dc.SetPen(*wxTRANSPARENT_PEN);
         dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
@@ -134,7 +142,8 @@ void CBitButton::DrawCaption(wxDC& dc, const BitButtonLook& look)
         dc.DrawLabel(caption, area, HorizontalAlign(m_nDisabledFormat) | wxALIGN_CENTRE_VERTICAL);
         return;
     }
-    if (caption.empty()) return;
+    if (caption.empty())
+        return;
     if (m_bTextOffsetOn) {
         area.y += m_nTextOffset;
         area.height -= m_nTextOffset;
@@ -148,14 +157,16 @@ void CBitButton::DrawCaption(wxDC& dc, const BitButtonLook& look)
 
 void CBitButton::OnHoverChanged()
 {
-    if (!m_nCheck) ShareHoverWithLinked(IsHover());
+    if (!m_nCheck)
+        ShareHoverWithLinked(IsHover());
 }
 
 void CBitButton::OnRightDown(wxMouseEvent& event)
 {
     if (const int slot = SourceSlotOfButton(GetId()))
         for (wxWindow* dialog : {g_pSourceLoadDlg, g_pSourceSaveDlg})
-            if (dialog) PostToWindow(*dialog, *this, EVT_SOURCE_SLOT_MENU, slot, 0);
+            if (dialog)
+                PostToWindow(*dialog, *this, EVT_SOURCE_SLOT_MENU, slot, 0);
     event.Skip();
 }
 

@@ -71,13 +71,14 @@ CBitmapSlider::CBitmapSlider(wxWindow* parent, wxWindowID id, const wxPoint& pos
 
 CBitmapSlider::~CBitmapSlider()
 {
-    if (HasCapture()) ReleaseMouse();
+    if (HasCapture())
+        ReleaseMouse();
 }
 
-bool CBitmapSlider::SetChannelBitmaps(int channel, int active, bool transparent, std::uint32_t key, int keyX,
-                                      int keyY)
+bool CBitmapSlider::SetChannelBitmaps(int channel, int active, bool transparent, std::uint32_t key, int keyX, int keyY)
 {
-    if (!SetPart(m_channel, channel, active, transparent, key, keyX, keyY)) return false;
+    if (!SetPart(m_channel, channel, active, transparent, key, keyX, keyY))
+        return false;
     if (m_channel.loaded) {
         const wxSize size(m_channel.picture.GetWidth(), m_channel.picture.GetHeight());
         SetSize(size);
@@ -90,7 +91,8 @@ bool CBitmapSlider::SetChannelBitmaps(int channel, int active, bool transparent,
 
 bool CBitmapSlider::SetThumbBitmaps(int thumb, int active, bool transparent, std::uint32_t key, int keyX, int keyY)
 {
-    if (!SetPart(m_thumb, thumb, active, transparent, key, keyX, keyY)) return false;
+    if (!SetPart(m_thumb, thumb, active, transparent, key, keyX, keyY))
+        return false;
     if (m_thumb.loaded) {
         m_model.SetThumbSize(m_thumb.picture.GetWidth(), m_thumb.picture.GetHeight());
         if (!m_channel.loaded) {
@@ -103,20 +105,23 @@ bool CBitmapSlider::SetThumbBitmaps(int thumb, int active, bool transparent, std
 }
 
 // A part whose picture (or active picture) is missing is cleared and draws no more.
-bool CBitmapSlider::SetPart(Part& part, int id, int activeId, bool transparent, std::uint32_t key, int keyX,
-                            int keyY)
+bool CBitmapSlider::SetPart(Part& part, int id, int activeId, bool transparent, std::uint32_t key, int keyX, int keyY)
 {
     part = Part();
-    if (id == 0) return true;
+    if (id == 0)
+        return true;
     const wxBitmap picture = ArtBitmap(id);
-    if (!picture.IsOk()) return false;
+    if (!picture.IsOk())
+        return false;
     wxBitmap active;
     if (activeId != 0) {
         active = ArtBitmap(activeId);
-        if (!active.IsOk()) return false;
+        if (!active.IsOk())
+            return false;
     }
     part.picture = transparent ? Keyed(picture, key, keyX, keyY) : picture;
-    if (active.IsOk()) part.active = transparent ? Keyed(active, key, keyX, keyY) : active;
+    if (active.IsOk())
+        part.active = transparent ? Keyed(active, key, keyX, keyY) : active;
     part.transparent = transparent;
     part.loaded = true;
     return true;
@@ -130,19 +135,22 @@ void CBitmapSlider::SetMargins(int left, int top, int right, int bottom)
 void CBitmapSlider::SetRange(int minimum, int maximum, bool redraw)
 {
     m_model.SetRange(minimum, maximum);
-    if (redraw) Redraw();
+    if (redraw)
+        Redraw();
 }
 
 void CBitmapSlider::SetRangeMin(int minimum, bool redraw)
 {
     m_model.SetRangeMin(minimum);
-    if (redraw) Redraw();
+    if (redraw)
+        Redraw();
 }
 
 void CBitmapSlider::SetRangeMax(int maximum, bool redraw)
 {
     m_model.SetRangeMax(maximum);
-    if (redraw) Redraw();
+    if (redraw)
+        Redraw();
 }
 
 void CBitmapSlider::SetPos(int value)
@@ -159,7 +167,8 @@ void CBitmapSlider::SetThumbPos(int position)
 
 void CBitmapSlider::SetFocusLook(bool on)
 {
-    if (on == m_bFocusLook) return;
+    if (on == m_bFocusLook)
+        return;
     m_bFocusLook = on;
     Redraw();
 }
@@ -172,7 +181,8 @@ void CBitmapSlider::SetFrequency(int hz)
 
 bool CBitmapSlider::Enable(bool enable)
 {
-    if (m_model.SetEnabled(enable)) EndDrag();
+    if (m_model.SetEnabled(enable))
+        EndDrag();
     const bool changed = CSkinControl::Enable(enable);
     RedrawNow();
     return changed;
@@ -181,7 +191,8 @@ bool CBitmapSlider::Enable(bool enable)
 void CBitmapSlider::SetDrawFocusRect(bool draw, bool redraw)
 {
     m_bDrawFocusRect = draw;
-    if (redraw) Redraw();
+    if (redraw)
+        Redraw();
 }
 
 void CBitmapSlider::SetMirroredPos(int value)
@@ -206,7 +217,8 @@ void CBitmapSlider::Render(wxDC& dc)
 // With an active channel, the part from the start to the thumb centre is drawn active.
 void CBitmapSlider::DrawChannel(wxDC& dc)
 {
-    if (!m_channel.loaded) return;
+    if (!m_channel.loaded)
+        return;
     const bool masked = m_channel.transparent;
     if (!m_channel.active.IsOk() || !m_model.IsEnabled()) {
         dc.DrawBitmap(m_channel.picture, 0, 0, masked);
@@ -216,10 +228,12 @@ void CBitmapSlider::DrawChannel(wxDC& dc)
     const int centre = m_model.ThumbCentre();
     const bool vertical = m_model.IsVertical();
     const wxRect activeArea = vertical ? wxRect(0, 0, size.x, centre) : wxRect(0, 0, centre, size.y);
-    const wxRect restArea = vertical ? wxRect(0, centre, size.x, size.y - centre)
-                                     : wxRect(centre, 0, size.x - centre, size.y);
-    for (const auto& [area, picture] : {std::pair{activeArea, &m_channel.active}, std::pair{restArea, &m_channel.picture}}) {
-        if (area.IsEmpty()) continue;
+    const wxRect restArea =
+        vertical ? wxRect(0, centre, size.x, size.y - centre) : wxRect(centre, 0, size.x - centre, size.y);
+    for (const auto& [area, picture] :
+         {std::pair{activeArea, &m_channel.active}, std::pair{restArea, &m_channel.picture}}) {
+        if (area.IsEmpty())
+            continue;
         dc.SetClippingRegion(area);
         dc.DrawBitmap(*picture, 0, 0, masked);
         dc.DestroyClippingRegion();
@@ -228,7 +242,8 @@ void CBitmapSlider::DrawChannel(wxDC& dc)
 
 void CBitmapSlider::DrawThumb(wxDC& dc)
 {
-    if (!m_thumb.loaded || !m_model.IsEnabled()) return;
+    if (!m_thumb.loaded || !m_model.IsEnabled())
+        return;
     const bool active = (m_model.IsDragging() || m_bFocusLook) && m_thumb.active.IsOk();
     const SliderPoint origin = m_model.ThumbOrigin();
     dc.DrawBitmap(active ? m_thumb.active : m_thumb.picture, origin.x, origin.y, m_thumb.transparent);
@@ -238,14 +253,17 @@ void CBitmapSlider::DrawThumb(wxDC& dc)
 // away before the button came up.
 void CBitmapSlider::EndDrag()
 {
-    if (HasCapture()) ReleaseMouse();
+    if (HasCapture())
+        ReleaseMouse();
     m_pMovingTimer->Stop();
 }
 
 void CBitmapSlider::OnLeftDown(wxMouseEvent& event)
 {
-    if (!m_model.IsEnabled()) return;
-    if (!HasCapture()) CaptureMouse();
+    if (!m_model.IsEnabled())
+        return;
+    if (!HasCapture())
+        CaptureMouse();
     // The focus notice carries the position before the click.
     TakeFocus();
     SetFocus();
@@ -259,28 +277,34 @@ void CBitmapSlider::OnMotion(wxMouseEvent& event)
 {
     const int before = m_model.GetThumbPos();
     m_model.MouseMove(event.GetX(), event.GetY());
-    if (m_model.GetThumbPos() != before) RedrawNow();
+    if (m_model.GetThumbPos() != before)
+        RedrawNow();
 }
 
 void CBitmapSlider::OnLeftUp(wxMouseEvent&)
 {
-    if (!m_model.IsEnabled()) return;
+    if (!m_model.IsEnabled())
+        return;
     EndDrag();
-    if (m_model.ButtonUp()) Post(EVT_SLIDER_MOVED);
+    if (m_model.ButtonUp())
+        Post(EVT_SLIDER_MOVED);
     RedrawNow();
 }
 
 void CBitmapSlider::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
-    if (!m_model.IsDragging() && !m_pMovingTimer->IsRunning()) return;
+    if (!m_model.IsDragging() && !m_pMovingTimer->IsRunning())
+        return;
     m_pMovingTimer->Stop();
-    if (m_model.ButtonUp()) Post(EVT_SLIDER_MOVED);
+    if (m_model.ButtonUp())
+        Post(EVT_SLIDER_MOVED);
     Redraw();
 }
 
 void CBitmapSlider::OnMovingTick()
 {
-    if (m_model.TimerTick()) Post(EVT_SLIDER_MOVING);
+    if (m_model.TimerTick())
+        Post(EVT_SLIDER_MOVING);
 }
 
 // The arrow keys belong to the slider; Tab still moves the focus on.
@@ -319,9 +343,11 @@ void CBitmapSlider::OnSetFocus(wxFocusEvent& event)
 // that took it.
 void CBitmapSlider::TakeFocus()
 {
-    if (m_bOwnFocus) return;
+    if (m_bOwnFocus)
+        return;
     m_bOwnFocus = true;
-    if (m_pBuddy) m_pBuddy->SetFocusLook(true);
+    if (m_pBuddy)
+        m_pBuddy->SetFocusLook(true);
     m_bFocusLook = true;
     Post(EVT_SLIDER_MOVING);
     Redraw();
@@ -331,7 +357,8 @@ void CBitmapSlider::OnKillFocus(wxFocusEvent& event)
 {
     event.Skip();
     m_bOwnFocus = false;
-    if (m_pBuddy) m_pBuddy->SetFocusLook(false);
+    if (m_pBuddy)
+        m_pBuddy->SetFocusLook(false);
     m_bFocusLook = false;
     Redraw();
 }

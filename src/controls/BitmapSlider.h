@@ -32,8 +32,8 @@ public:
 
     // An id of 0 clears the part; false when a picture is missing (the part is then cleared).
     // The slider takes the channel's size.
-    bool SetChannelBitmaps(int channel, int active, bool transparent, std::uint32_t key = KEY_FROM_PIXEL,
-                           int keyX = 0, int keyY = 0);
+    bool SetChannelBitmaps(int channel, int active, bool transparent, std::uint32_t key = KEY_FROM_PIXEL, int keyX = 0,
+                           int keyY = 0);
     bool SetThumbBitmaps(int thumb, int active, bool transparent, std::uint32_t key = KEY_FROM_PIXEL, int keyX = 0,
                          int keyY = 0);
     void SetMargins(int left, int top, int right, int bottom);

@@ -11,7 +11,8 @@
 wxImage BlendOver(const wxImage& top, const wxImage& bottom)
 {
     wxImage out = bottom.Copy();
-    if (!top.IsOk() || top.GetSize() != bottom.GetSize()) return out;
+    if (!top.IsOk() || top.GetSize() != bottom.GetSize())
+        return out;
     const int count = top.GetWidth() * top.GetHeight();
     const unsigned char* source = top.GetData();
     const unsigned char* alpha = top.HasAlpha() ? top.GetAlpha() : nullptr;
@@ -57,9 +58,11 @@ void CBtnPng::LoadChineseImages(int normal, int hot, int pressed, int onNormal, 
 
 void CBtnPng::SetCheck(bool check)
 {
-    if (check == m_bCheck) return;
+    if (check == m_bCheck)
+        return;
     m_bCheck = check;
-    if (!check) ShareHoverWithLinked(false);
+    if (!check)
+        ShareHoverWithLinked(false);
     Redraw();
 }
 
@@ -78,16 +81,18 @@ void CBtnPng::Render(wxDC& dc)
 {
     const wxImage background = Background();
     const bool same = m_background.IsOk() && m_background.GetSize() == background.GetSize() &&
-        std::memcmp(m_background.GetData(), background.GetData(),
-                    std::size_t(background.GetWidth() * background.GetHeight() * 3)) == 0;
-    if (!same) Compose(background);
+                      std::memcmp(m_background.GetData(), background.GetData(),
+                                  std::size_t(background.GetWidth() * background.GetHeight() * 3)) == 0;
+    if (!same)
+        Compose(background);
     dc.DrawBitmap(m_pictures[CurrentPicture()], 0, 0);
 }
 
 void CBtnPng::LoadInto(int first, std::initializer_list<int> ids)
 {
     int picture = first;
-    for (int id : ids) m_images[std::size_t(picture++)].Load(id);
+    for (int id : ids)
+        m_images[std::size_t(picture++)].Load(id);
     m_background = wxNullImage;  // new pictures are composed at the next paint
     Redraw();
 }
@@ -96,7 +101,8 @@ void CBtnPng::LoadInto(int first, std::initializer_list<int> ids)
 void CBtnPng::TakeSizeOf(int picture)
 {
     const CPngResource& image = m_images[std::size_t(picture)];
-    if (image.IsEmpty()) return;
+    if (image.IsEmpty())
+        return;
     FitToSize(image.GetImage().GetSize());
     Raise();
 }
@@ -115,7 +121,8 @@ wxImage CBtnPng::Background() const
 void CBtnPng::Compose(const wxImage& background)
 {
     std::array<bool, PNG_PICTURE_COUNT> has{};
-    for (int i = 0; i < PNG_PICTURE_COUNT; ++i) has[std::size_t(i)] = !m_images[std::size_t(i)].IsEmpty();
+    for (int i = 0; i < PNG_PICTURE_COUNT; ++i)
+        has[std::size_t(i)] = !m_images[std::size_t(i)].IsEmpty();
     const auto sources = PngPictureSources(has);
     std::array<wxImage, PNG_PICTURE_COUNT> blended;
     for (int i = 0; i < PNG_PICTURE_COUNT; ++i) {
@@ -136,16 +143,20 @@ void CBtnPng::Compose(const wxImage& background)
 wxImage CBtnPng::Prepared(const wxImage& image) const
 {
     wxImage prepared = image.Copy();
-    for (int turn = 0; turn < m_nRotateFlip % 4; ++turn) prepared = prepared.Rotate90(true);
-    if (m_nRotateFlip >= 4) prepared = prepared.Mirror(true);
+    for (int turn = 0; turn < m_nRotateFlip % 4; ++turn)
+        prepared = prepared.Rotate90(true);
+    if (m_nRotateFlip >= 4)
+        prepared = prepared.Mirror(true);
     const wxSize size = GetClientSize();
-    if (prepared.GetSize() != size) prepared.Rescale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
+    if (prepared.GetSize() != size)
+        prepared.Rescale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
     return prepared;
 }
 
 void CBtnPng::OnHoverChanged()
 {
-    if (!m_bCheck) ShareHoverWithLinked(IsHover());
+    if (!m_bCheck)
+        ShareHoverWithLinked(IsHover());
 }
 
 void CBtnPng::OnMouseMove(wxMouseEvent& event)
@@ -153,11 +164,16 @@ void CBtnPng::OnMouseMove(wxMouseEvent& event)
     if (m_bNotifyMouseMove && event.GetPosition() != m_lastMouse) {
         m_lastMouse = event.GetPosition();
         long keys = 0;
-        if (event.LeftIsDown()) keys |= 0x0001;   // the mouse-key flags of the message
-        if (event.RightIsDown()) keys |= 0x0002;
-        if (event.ShiftDown()) keys |= 0x0004;
-        if (event.ControlDown()) keys |= 0x0008;
-        if (event.MiddleIsDown()) keys |= 0x0010;
+        if (event.LeftIsDown())
+            keys |= 0x0001;  // the mouse-key flags of the message
+        if (event.RightIsDown())
+            keys |= 0x0002;
+        if (event.ShiftDown())
+            keys |= 0x0004;
+        if (event.ControlDown())
+            keys |= 0x0008;
+        if (event.MiddleIsDown())
+            keys |= 0x0010;
         SendToParent(*this, EVT_BTNPNG_MOUSEMOVE, keys, GetId());
     }
     event.Skip();

@@ -22,8 +22,8 @@ wxImage BlendOver(const wxImage& top, const wxImage& bottom);
 
 class CBtnPng : public CPictureButton {
 public:
-    CBtnPng(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-            const wxSize& size = wxDefaultSize, long style = 0);
+    CBtnPng(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+            long style = 0);
 
     // Normal, hot and pressed PNG ids; the button takes the size of the normal picture and
     // comes to the top of its siblings.

@@ -7,9 +7,9 @@
 
 #include "controls/ControlEvents.h"
 
-constexpr unsigned WM_SKINBUTTON_UNCHECK = CONTROL_MESSAGE_BASE + 16;   // posted to the group
-constexpr unsigned WM_SKINBUTTON_REPEAT = CONTROL_MESSAGE_BASE + 300;   // posted: id, repeat value
-constexpr unsigned WM_BTNPNG_MOUSEMOVE = CONTROL_MESSAGE_BASE + 602;    // sent: key flags, id
+constexpr unsigned WM_SKINBUTTON_UNCHECK = CONTROL_MESSAGE_BASE + 16;  // posted to the group
+constexpr unsigned WM_SKINBUTTON_REPEAT = CONTROL_MESSAGE_BASE + 300;  // posted: id, repeat value
+constexpr unsigned WM_BTNPNG_MOUSEMOVE = CONTROL_MESSAGE_BASE + 602;   // sent: key flags, id
 
 // A held skin button with repeat on: wParam = the button's id, lParam = its repeat value.
 // Posted. (The EQ panel's all-bypass message shares the number; it is a type of its own.)

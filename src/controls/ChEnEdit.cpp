@@ -41,7 +41,8 @@ void CChEnEdit::OnChar(wxKeyEvent& event)
     long from = 0, to = 0;
     GetSelection(&from, &to);
     const std::u32string text = ToU32(GetValue());
-    const std::u32string outside = text.substr(0, std::size_t(from)) + text.substr(std::min(std::size_t(to), text.size()));
+    const std::u32string outside =
+        text.substr(0, std::size_t(from)) + text.substr(std::min(std::size_t(to), text.size()));
     const TypedChar typed = ChEnTypedChar(m_bDoubleByte, char32_t(c), CodePageBytes(outside));
     if (!typed.accept)
         return;

@@ -27,7 +27,7 @@ private:
     const CColorListCtrl& m_list;
 };
 
-} // namespace
+}  // namespace
 
 CColorListCtrl::CColorListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxGrid(parent, id, pos, size, wxBORDER_SIMPLE)

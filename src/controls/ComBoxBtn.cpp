@@ -21,10 +21,11 @@ wxBitmap FaceAtSize(const wxBitmap& face, const wxSize& size)
     return wxBitmap(face.ConvertToImage().Scale(size.x, size.y, wxIMAGE_QUALITY_NEAREST));
 }
 
-} // namespace
+}  // namespace
 
 CComBoxBtn::CComBoxBtn(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : CDropButtonBase(parent, id, pos, size), m_normalFont(FontOfHeight(BUTTON_FONT_HEIGHT)),
+    : CDropButtonBase(parent, id, pos, size),
+      m_normalFont(FontOfHeight(BUTTON_FONT_HEIGHT)),
       m_hoverFont(FontOfHeight(BUTTON_FONT_HEIGHT))
 {
     UseHandCursor(*this);
@@ -104,8 +105,8 @@ void CComBoxBtn::Render(wxDC& dc)
     const bool disabled = !IsThisEnabled();
     const int faceId = disabled ? m_nDisabledId : (m_bHover ? m_nHoverId : m_nNormalId);
     const wxFont font = disabled ? GetFont() : (m_bHover ? m_hoverFont : m_normalFont);
-    const COLORREF text = disabled ? m_disabledText
-                                   : (m_bHover ? m_hoverText : (m_bChecked ? m_checkedText : m_normalText));
+    const COLORREF text =
+        disabled ? m_disabledText : (m_bHover ? m_hoverText : (m_bChecked ? m_checkedText : m_normalText));
 
     const wxBitmap face = faceId ? ArtBitmap(faceId) : wxNullBitmap;
     if (face.IsOk()) {

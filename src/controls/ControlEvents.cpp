@@ -10,7 +10,9 @@ wxDEFINE_EVENT(EVT_COMBOBTN_SELCHANGE, CControlEvent);
 wxDEFINE_EVENT(EVT_SOURCE_SLOT_MENU, CControlEvent);
 
 CControlEvent::CControlEvent(wxEventType type, int id, long wParam, long lParam)
-    : wxEvent(id, type), m_wParam(wParam), m_lParam(lParam)
+    : wxEvent(id, type),
+      m_wParam(wParam),
+      m_lParam(lParam)
 {
 }
 

@@ -18,13 +18,13 @@
 // The window-message numbers of the notifications, kept for reference in logs and tables
 // (WM_USER is 0x400).
 constexpr unsigned CONTROL_MESSAGE_BASE = 0x400;
-constexpr unsigned NEN_CHANGED = 0;                                           // command code, sent
-constexpr unsigned WM_SLIDER_FOCUS = CONTROL_MESSAGE_BASE + 201;             // to a slider
-constexpr unsigned WM_XPBUTTON_REPEAT = CONTROL_MESSAGE_BASE + 301;          // posted: id, tick count
-constexpr unsigned WM_COMBOBTN_SELCHANGE = CONTROL_MESSAGE_BASE + 802;       // posted: notify id, index
-constexpr unsigned WM_SLIDER_MOVING = CONTROL_MESSAGE_BASE + 9425;           // posted: id, raw position
-constexpr unsigned WM_SLIDER_MOVED = CONTROL_MESSAGE_BASE + 9426;            // posted: id, raw position
-constexpr unsigned WM_SOURCE_SLOT_MENU = CONTROL_MESSAGE_BASE + 156;         // posted: slot 1..6, 0
+constexpr unsigned NEN_CHANGED = 0;                                     // command code, sent
+constexpr unsigned WM_SLIDER_FOCUS = CONTROL_MESSAGE_BASE + 201;        // to a slider
+constexpr unsigned WM_XPBUTTON_REPEAT = CONTROL_MESSAGE_BASE + 301;     // posted: id, tick count
+constexpr unsigned WM_COMBOBTN_SELCHANGE = CONTROL_MESSAGE_BASE + 802;  // posted: notify id, index
+constexpr unsigned WM_SLIDER_MOVING = CONTROL_MESSAGE_BASE + 9425;      // posted: id, raw position
+constexpr unsigned WM_SLIDER_MOVED = CONTROL_MESSAGE_BASE + 9426;       // posted: id, raw position
+constexpr unsigned WM_SOURCE_SLOT_MENU = CONTROL_MESSAGE_BASE + 156;    // posted: slot 1..6, 0
 
 class CControlEvent : public wxEvent {
 public:

@@ -16,10 +16,11 @@ COLORREF OrDefault(COLORREF colour, COLORREF fallback)
     return colour == CDropBtn::DEFAULT_COLOUR ? fallback : colour;
 }
 
-} // namespace
+}  // namespace
 
 CDropBtn::CDropBtn(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : CDropButtonBase(parent, id, pos, size), m_font(FontOfHeight(OWN_FONT_HEIGHT))
+    : CDropButtonBase(parent, id, pos, size),
+      m_font(FontOfHeight(OWN_FONT_HEIGHT))
 {
     m_model.SetDropHeight(DROP_HEIGHT);
     Bind(wxEVT_ENTER_WINDOW, &CDropBtn::OnEnter, this);

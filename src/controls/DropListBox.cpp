@@ -15,10 +15,12 @@ constexpr int TEXT_LEFT = 4;
 constexpr int TEXT_RIGHT_GAP = 5;
 constexpr int SCROLL_BAR_WIDTH = 5;
 
-} // namespace
+}  // namespace
 
 CDropListBox::CDropListBox(CDropWnd* popup, CDropList& rows)
-    : CSkinControl(popup, LIST_ID), m_pPopup(popup), m_rows(rows)
+    : CSkinControl(popup, LIST_ID),
+      m_pPopup(popup),
+      m_rows(rows)
 {
     Bind(wxEVT_MOTION, &CDropListBox::OnMotion, this);
     Bind(wxEVT_LEFT_DOWN, &CDropListBox::OnLeftDown, this);

@@ -4,7 +4,8 @@
 #include "controls/logic/ComBoxModel.h"
 
 CDropWnd::CDropWnd(wxWindow* button, IDropListOwner& owner)
-    : wxPopupTransientWindow(button, wxBORDER_NONE), m_owner(owner)
+    : wxPopupTransientWindow(button, wxBORDER_NONE),
+      m_owner(owner)
 {
     m_pList = new CDropListBox(this, owner.DropModel().List());
     Bind(wxEVT_SIZE, [this](wxSizeEvent&) { m_pList->SetSize(GetClientSize()); });

@@ -12,12 +12,13 @@ namespace {
 constexpr int TAB_FONT_HEIGHT = 20;
 constexpr int TEXT_INSET = 3;
 
-} // namespace
+}  // namespace
 
 unsigned CEnTabCtrl::s_lookFlags = 0;
 
 CEnTabCtrl::CEnTabCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : CBaseTabCtrl(parent, id, pos, size, DRAW_SYSTEM), m_tabFont(FontOfHeight(TAB_FONT_HEIGHT))
+    : CBaseTabCtrl(parent, id, pos, size, DRAW_SYSTEM),
+      m_tabFont(FontOfHeight(TAB_FONT_HEIGHT))
 {
 }
 

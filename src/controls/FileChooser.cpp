@@ -6,7 +6,7 @@ namespace {
 
 FileChooser* g_pFileChooser = nullptr;
 
-} // namespace
+}  // namespace
 
 FileChooser& TheFileChooser()
 {

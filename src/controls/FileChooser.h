@@ -14,9 +14,9 @@
 struct FileRequest {
     wxWindow* parent = nullptr;
     wxString title;
-    wxString folder;       // where the dialog starts; empty: the toolkit's choice
-    wxString fileName;     // the name it offers
-    wxString wildcard;     // "Presets (*.dsps)|*.dsps|All files (*.*)|*.*"
+    wxString folder;            // where the dialog starts; empty: the toolkit's choice
+    wxString fileName;          // the name it offers
+    wxString wildcard;          // "Presets (*.dsps)|*.dsps|All files (*.*)|*.*"
     wxString defaultExtension;  // added to a saved name that has none (without the dot)
     bool multiple = false;      // open: several files may be chosen
     bool mustExist = false;     // open: only existing files

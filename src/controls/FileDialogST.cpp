@@ -15,12 +15,16 @@ wxString WildcardOf(wxString filter)
     return filter;
 }
 
-} // namespace
+}  // namespace
 
 CFileDialogST::CFileDialogST(bool openDialog, const wxString& defaultExtension, const wxString& fileName,
                              unsigned flags, const wxString& filter, wxWindow* parent)
-    : m_bOpen(openDialog), m_defaultExtension(defaultExtension), m_filter(filter), m_pParent(parent),
-      m_flags(flags | OFN_EXPLORER), m_file(fileName.utf8_string())
+    : m_bOpen(openDialog),
+      m_defaultExtension(defaultExtension),
+      m_filter(filter),
+      m_pParent(parent),
+      m_flags(flags | OFN_EXPLORER),
+      m_file(fileName.utf8_string())
 {
 }
 

@@ -11,8 +11,7 @@ constexpr int TEXT_OVERHANG = 5;  // pixels a text may reach beyond the label at
 
 }  // namespace
 
-CFontStatic::CFontStatic(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos,
-                         const wxSize& size)
+CFontStatic::CFontStatic(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos, const wxSize& size)
     : CSkinControl(parent, id, pos, size)
 {
     wxControl::SetLabel(text);

@@ -47,7 +47,7 @@ public:
 private:
     void OnLeftDown(wxMouseEvent& event);
 
-    bool m_bBold = true;          // style bits: stored only
+    bool m_bBold = true;  // style bits: stored only
     bool m_bItalic = false;
     bool m_bUnderline = false;
     bool m_bStrikeOut = false;

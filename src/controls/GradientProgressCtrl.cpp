@@ -4,18 +4,19 @@
 
 #include "controls/logic/ProgressLook.h"
 #include "model/SharedDefine.h"
-#include "res/SharedObjects.h"
 #include "res/ColorRef.h"
+#include "res/SharedObjects.h"
 
 namespace {
 
 constexpr int PERCENT_FONT_HEIGHT = 14;
 
-} // namespace
+}  // namespace
 
-CGradientProgressCtrl::CGradientProgressCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                             const wxSize& size, long style)
-    : CProgressBarBase(parent, id, pos, size, style & ~wxGA_VERTICAL), m_bVertical(style & wxGA_VERTICAL)
+CGradientProgressCtrl::CGradientProgressCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                             long style)
+    : CProgressBarBase(parent, id, pos, size, style & ~wxGA_VERTICAL),
+      m_bVertical(style & wxGA_VERTICAL)
 {
 }
 

@@ -6,7 +6,8 @@
 
 CHyLink::CHyLink(wxWindow* parent, wxWindowID id, const wxString& address, const wxPoint& pos, const wxSize& size,
                  long staticStyle)
-    : CSkinControl(parent, id, pos, size), m_staticStyle(staticStyle)
+    : CSkinControl(parent, id, pos, size),
+      m_staticStyle(staticStyle)
 {
     wxControl::SetLabel(address);
     UseHandCursor(*this);

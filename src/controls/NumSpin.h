@@ -11,8 +11,8 @@
 #include <wx/weakref.h>
 
 #include "controls/ControlClock.h"
-#include "controls/SkinControl.h"
 #include "controls/NumEdit.h"
+#include "controls/SkinControl.h"
 #include "controls/logic/SpinState.h"
 
 class CNumSpin : public CSkinControl {

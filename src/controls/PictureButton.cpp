@@ -21,7 +21,8 @@ CPictureButton::CPictureButton(wxWindow* parent, wxWindowID id, const wxPoint& p
 
 CPictureButton::~CPictureButton()
 {
-    if (HasCapture()) ReleaseMouse();
+    if (HasCapture())
+        ReleaseMouse();
 }
 
 void CPictureButton::SetHover(bool hover)
@@ -32,7 +33,8 @@ void CPictureButton::SetHover(bool hover)
 
 void CPictureButton::ShowWindow(bool show)
 {
-    if (!show) m_linked = {};
+    if (!show)
+        m_linked = {};
     Redraw();
     Show(show);
 }
@@ -49,20 +51,24 @@ bool CPictureButton::HitTestPoint(const wxPoint& point) const
 
 void CPictureButton::FitToPicture(const wxBitmap& picture)
 {
-    if (picture.IsOk()) FitToSize(wxSize(picture.GetWidth(), picture.GetHeight()));
+    if (picture.IsOk())
+        FitToSize(wxSize(picture.GetWidth(), picture.GetHeight()));
 }
 
 void CPictureButton::FitToSize(const wxSize& size)
 {
-    if (GetSize() == size) return;
+    if (GetSize() == size)
+        return;
     SetSize(size);
     SetMinSize(size);
 }
 
 void CPictureButton::CancelHold()
 {
-    if (HasCapture()) ReleaseMouse();
-    if (!m_bHeld) return;
+    if (HasCapture())
+        ReleaseMouse();
+    if (!m_bHeld)
+        return;
     m_bHeld = false;
     OnReleased(false);
     Redraw();
@@ -76,7 +82,8 @@ void CPictureButton::SetLinked(CPictureButton* first, CPictureButton* second)
 void CPictureButton::ShareHoverWithLinked(bool hover)
 {
     for (CPictureButton* linked : m_linked)
-        if (linked) linked->SetHover(hover);
+        if (linked)
+            linked->SetHover(hover);
 }
 
 void CPictureButton::OnLeftDown(wxMouseEvent& event)
@@ -85,10 +92,12 @@ void CPictureButton::OnLeftDown(wxMouseEvent& event)
         event.Skip();
         return;
     }
-    if (m_bHeld) return;
+    if (m_bHeld)
+        return;
     m_bHeld = true;
     SetHoverState(true);
-    if (!HasCapture()) CaptureMouse();
+    if (!HasCapture())
+        CaptureMouse();
     SetFocus();
     OnHeld();
     Redraw();
@@ -97,7 +106,8 @@ void CPictureButton::OnLeftDown(wxMouseEvent& event)
 void CPictureButton::OnLeftUp(wxMouseEvent& event)
 {
     const bool over = HitTestPoint(event.GetPosition());
-    if (HasCapture()) ReleaseMouse();
+    if (HasCapture())
+        ReleaseMouse();
     if (!m_bHeld) {
         event.Skip();
         return;
@@ -106,7 +116,8 @@ void CPictureButton::OnLeftUp(wxMouseEvent& event)
     SetHoverState(over);
     OnReleased(over);
     Redraw();
-    if (over) SendClickToParent();
+    if (over)
+        SendClickToParent();
 }
 
 void CPictureButton::OnMotion(wxMouseEvent& event)
@@ -118,7 +129,8 @@ void CPictureButton::OnMotion(wxMouseEvent& event)
 void CPictureButton::OnLeave(wxMouseEvent& event)
 {
     // While held the capture keeps reporting moves; the last one decides the hover look.
-    if (!HasCapture()) SetHoverState(false);
+    if (!HasCapture())
+        SetHoverState(false);
     event.Skip();
 }
 
@@ -130,7 +142,8 @@ void CPictureButton::OnCaptureLost(wxMouseCaptureLostEvent&)
 
 void CPictureButton::SetHoverState(bool hover)
 {
-    if (hover == m_bHover) return;
+    if (hover == m_bHover)
+        return;
     m_bHover = hover;
     OnHoverChanged();
     Redraw();
@@ -141,7 +154,8 @@ void CPictureButton::SetHoverState(bool hover)
 void CPictureButton::SendClickToParent()
 {
     wxWindow* parent = GetParent();
-    if (!parent) return;
+    if (!parent)
+        return;
     wxCommandEvent click(wxEVT_BUTTON, GetId());
     click.SetEventObject(this);
     click.StopPropagation();

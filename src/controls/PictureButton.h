@@ -33,7 +33,7 @@ protected:
     ButtonStates States(bool checked) const;
 
     // Hooks for the derived buttons.
-    virtual void OnHeld() {}                 // the left button went down on the button
+    virtual void OnHeld() {}                   // the left button went down on the button
     virtual void OnReleased(bool /*over*/) {}  // the hold ended; over: released over the button
     virtual void OnHoverChanged() {}
     // Whether a point of the client area belongs to the button (a shaped button says less).

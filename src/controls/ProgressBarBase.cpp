@@ -1,8 +1,8 @@
 #include "controls/ProgressBarBase.h"
 
-CProgressBarBase::CProgressBarBase(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                   long style)
-    : CSkinControl(parent, id, pos, size, style), m_shown(m_store.Read())
+CProgressBarBase::CProgressBarBase(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    : CSkinControl(parent, id, pos, size, style),
+      m_shown(m_store.Read())
 {
     m_pPoll = ControlClock().MakeTimer([this] { Sync(); });
     m_pPoll->Start(POLL_MS);

@@ -9,8 +9,7 @@
 
 class CSLamp : public CSkinControl {
 public:
-    CSLamp(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-           const wxSize& size = wxDefaultSize);
+    CSLamp(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
 
     // Takes the client width; level and peak 0; no repaint.
     void Reset();

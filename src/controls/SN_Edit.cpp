@@ -13,19 +13,14 @@ bool CSN_Edit::HandleShortcut(const wxKeyEvent& event)
     if (!HasFocus() || event.GetModifiers() != wxMOD_CONTROL)
         return false;
     switch (event.GetKeyCode()) {
-    case 'A':
-        SelectAll();
-        return true;
+    case 'A': SelectAll(); return true;
     case 'C':
         // A partial selection still copies the whole text.
         SelectAll();
         Copy();
         return true;
-    case 'V':
-        Paste();
-        return true;
-    default:
-        return false;
+    case 'V': Paste(); return true;
+    default: return false;
     }
 }
 

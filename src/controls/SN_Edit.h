@@ -7,8 +7,8 @@
 
 class CSN_Edit : public wxTextCtrl {
 public:
-    CSN_Edit(wxWindow* parent, wxWindowID id, const wxString& text = wxString(),
-             const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0);
+    CSN_Edit(wxWindow* parent, wxWindowID id, const wxString& text = wxString(), const wxPoint& pos = wxDefaultPosition,
+             const wxSize& size = wxDefaultSize, long style = 0);
 
     // Handles one shortcut key; true when it was one (exposed for the key hook and tests).
     bool HandleShortcut(const wxKeyEvent& event);

@@ -11,7 +11,7 @@
 constexpr long SS_CENTER = 0x0001;
 constexpr long SS_RIGHT = 0x0002;
 constexpr long SS_NOPREFIX = 0x0080;
-constexpr long SS_CENTERIMAGE = 0x0200;   // one vertically centred line
+constexpr long SS_CENTERIMAGE = 0x0200;  // one vertically centred line
 constexpr long SS_ENDELLIPSIS = 0x4000;
 constexpr long SS_PATHELLIPSIS = 0x8000;
 constexpr long SS_NO_WORDBREAK = 0xC20C;  // any of these bits turns word wrapping off

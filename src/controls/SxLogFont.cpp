@@ -12,7 +12,10 @@ constexpr int SCREEN_DPI = 96;
 }  // namespace
 
 CSxLogFont::CSxLogFont(int tenthsOfPoint, int weight, bool italic, const std::string& face)
-    : m_nHeight(tenthsOfPoint), m_nWeight(weight), m_bItalic(italic), m_face(face)
+    : m_nHeight(tenthsOfPoint),
+      m_nWeight(weight),
+      m_bItalic(italic),
+      m_face(face)
 {
     assert(face.size() <= MAX_FACE);  // a longer face is the caller's error
     m_face.resize(std::min(m_face.size(), MAX_FACE));

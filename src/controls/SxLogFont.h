@@ -15,7 +15,7 @@ public:
     // program's fonts do (Arial is Liberation Sans here).
     wxFont MakeFont() const;
 
-    int m_nHeight;      // tenths of a point
+    int m_nHeight;  // tenths of a point
     int m_nWeight;
     bool m_bItalic;
     std::string m_face;

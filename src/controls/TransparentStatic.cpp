@@ -5,7 +5,8 @@
 
 CTransparentStatic::CTransparentStatic(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos,
                                        const wxSize& size, long staticStyle)
-    : CSkinControl(parent, id, pos, size), m_staticStyle(staticStyle)
+    : CSkinControl(parent, id, pos, size),
+      m_staticStyle(staticStyle)
 {
     wxControl::SetLabel(text);
 }

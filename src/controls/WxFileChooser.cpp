@@ -33,9 +33,9 @@ std::optional<wxString> WxFileChooser::Save(const FileRequest& request)
             path.SetExt(request.defaultExtension);
         if (!request.askOverwrite || !path.FileExists())
             return path.GetFullPath();
-        const wxString question = wxString::Format(wxString::FromUTF8(MsgText("%s 已存在。\n要替换它吗?",
-                                                                             "%s already exists.\nDo you want to replace it?")),
-                                                   path.GetFullName());
+        const wxString question = wxString::Format(
+            wxString::FromUTF8(MsgText("%s 已存在。\n要替换它吗?", "%s already exists.\nDo you want to replace it?")),
+            path.GetFullName());
         if (wxMessageBox(question, dialog.GetTitle(), wxYES_NO | wxICON_EXCLAMATION, request.parent) == wxYES)
             return path.GetFullPath();
         dialog.SetFilename(path.GetFullName());

@@ -53,7 +53,8 @@ void CXPButton::SetOverrideBitmaps(int on, int off)
 
 void CXPButton::SetOverride(bool overridden)
 {
-    if (overridden == m_bOverride) return;
+    if (overridden == m_bOverride)
+        return;
     m_bOverride = overridden;
     Repaint();
 }
@@ -81,7 +82,8 @@ void CXPButton::Render(wxDC& dc)
 {
     if (const int id = CurrentPicture()) {
         const wxBitmap picture = ArtBitmap(id);
-        if (picture.IsOk()) m_lastPicture = picture;
+        if (picture.IsOk())
+            m_lastPicture = picture;
     }
     PaintParentUnder(dc);
     if (m_lastPicture.IsOk()) {
@@ -94,21 +96,25 @@ void CXPButton::Render(wxDC& dc)
 // now shows; a label over the button is drawn again over the new picture.
 void CXPButton::Repaint()
 {
-    if (const int id = CurrentPicture()) FitToPicture(ArtBitmap(id));
+    if (const int id = CurrentPicture())
+        FitToPicture(ArtBitmap(id));
     RedrawNow();
-    if (m_pPartnerLabel) m_pPartnerLabel->Refresh();
+    if (m_pPartnerLabel)
+        m_pPartnerLabel->Refresh();
 }
 
 void CXPButton::OnHeld()
 {
-    if (!m_bRepeat) return;
+    if (!m_bRepeat)
+        return;
     m_ticker.Press(m_clock.NowMs());
     m_pRepeatTimer->Start(RepeatTicker::XP_BUTTON_INTERVAL_MS);
 }
 
 void CXPButton::OnReleased(bool)
 {
-    if (!m_bRepeat) return;
+    if (!m_bRepeat)
+        return;
     m_pRepeatTimer->Stop();
     m_ticker.Release();
 }

@@ -17,7 +17,8 @@ namespace {
 wxRegion RegionOf(const MaskRegion& shape)
 {
     wxRegion region;
-    for (const MaskRun& run : shape.Runs()) region.Union(run.left, run.y, run.right - run.left, 1);
+    for (const MaskRun& run : shape.Runs())
+        region.Union(run.left, run.y, run.right - run.left, 1);
     return region;
 }
 
@@ -67,9 +68,11 @@ void CxSkinButton::SetSkinPictures(const SkinPictures& pictures, int drawMode, b
         const wxImage image = pictures.mask.ConvertToImage();
         m_shape = MaskRegion::FromPixels(image.GetData(), image.GetWidth(), image.GetHeight());
         m_region = RegionOf(m_shape);
-        if (m_drawMode == SKIN_COPY) FitToPicture(pictures.mask);
+        if (m_drawMode == SKIN_COPY)
+            FitToPicture(pictures.mask);
     }
-    if (wxWindow* parent = GetParent()) parent->Refresh();
+    if (wxWindow* parent = GetParent())
+        parent->Refresh();
     Redraw();
 }
 
@@ -93,7 +96,8 @@ void CxSkinButton::SetToolTipText(const wxString& text)
 
 void CxSkinButton::SetToolTipColor(const wxColour& text, const wxColour& back)
 {
-    if (!GetToolTip()) return;
+    if (!GetToolTip())
+        return;
     m_tipText = text;
     m_tipBack = back;
 }
@@ -102,14 +106,15 @@ void CxSkinButton::SetToolTipColor(const wxColour& text, const wxColour& back)
 void CxSkinButton::SetCheck(bool check)
 {
     m_bCheck = check && m_behaviour != SKIN_PUSH_BUTTON;
-    if (m_bCheck && m_behaviour == SKIN_RADIO_BUTTON) UncheckTheRestOfTheGroup();
+    if (m_bCheck && m_behaviour == SKIN_RADIO_BUTTON)
+        UncheckTheRestOfTheGroup();
     Redraw();
 }
 
 SkinButtonLook CxSkinButton::CurrentLook() const
 {
     const SkinButtonParts parts{m_normal.IsOk(), m_pressed.IsOk(), m_hover.IsOk(), m_disabled.IsOk(),
-                                m_focus.IsOk(), m_bBorder, m_nFocusMargin};
+                                m_focus.IsOk(),  m_bBorder,        m_nFocusMargin};
     const SkinButtonStates states{States(m_bCheck), IsHeld(), HasFocus()};
     return LookOfSkinButton(parts, states);
 }
@@ -119,7 +124,8 @@ void CxSkinButton::Render(wxDC& dc)
     PaintParentUnder(dc);
     const SkinButtonLook look = CurrentLook();
     const wxRect area(GetClientSize());
-    if (!m_region.IsEmpty()) dc.SetDeviceClippingRegion(m_region);
+    if (!m_region.IsEmpty())
+        dc.SetDeviceClippingRegion(m_region);
     if (look.picture == SKIN_FACE) {
         dc.SetPen(*wxTRANSPARENT_PEN);
         dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
@@ -139,22 +145,27 @@ void CxSkinButton::Render(wxDC& dc)
 
 bool CxSkinButton::HitTestPoint(const wxPoint& point) const
 {
-    if (m_shape.Empty()) return CPictureButton::HitTestPoint(point);
+    if (m_shape.Empty())
+        return CPictureButton::HitTestPoint(point);
     return m_shape.Contains(point.x, point.y);
 }
 
 void CxSkinButton::OnHeld()
 {
-    if (!m_bRepeat) return;
+    if (!m_bRepeat)
+        return;
     m_ticker.Press(m_clock.NowMs());
     m_pRepeatTimer->Start(RepeatTicker::SKIN_BUTTON_INTERVAL_MS);
 }
 
 void CxSkinButton::OnReleased(bool over)
 {
-    if (over && m_behaviour == SKIN_CHECK_BOX) SetCheck(!m_bCheck);
-    if (over && m_behaviour == SKIN_RADIO_BUTTON) SetCheck(true);
-    if (!m_bRepeat) return;
+    if (over && m_behaviour == SKIN_CHECK_BOX)
+        SetCheck(!m_bCheck);
+    if (over && m_behaviour == SKIN_RADIO_BUTTON)
+        SetCheck(true);
+    if (!m_bRepeat)
+        return;
     m_pRepeatTimer->Stop();
     m_ticker.Release();
 }
@@ -190,35 +201,43 @@ void CxSkinButton::OnUncheck(CControlEvent&)
 void CxSkinButton::UncheckTheRestOfTheGroup()
 {
     wxWindow* parent = GetParent();
-    if (!parent) return;
+    if (!parent)
+        return;
     const wxWindowList& siblings = parent->GetChildren();
     auto self = std::find(siblings.begin(), siblings.end(), this);
-    if (self == siblings.end()) return;
+    if (self == siblings.end())
+        return;
     // Back to the member that starts the group, then forward until the next group starts.
     auto first = self;
-    while (first != siblings.begin() && !StartsGroup(**first)) --first;
+    while (first != siblings.begin() && !StartsGroup(**first))
+        --first;
     for (auto it = first; it != siblings.end(); ++it) {
-        if (it != first && StartsGroup(**it)) break;
-        if (*it != this) PostToWindow(**it, *this, EVT_SKINBUTTON_UNCHECK);
+        if (it != first && StartsGroup(**it))
+            break;
+        if (*it != this)
+            PostToWindow(**it, *this, EVT_SKINBUTTON_UNCHECK);
     }
 }
 
 void CxSkinButton::DrawPicture(wxDC& dc, const wxBitmap& picture, const wxRect& area) const
 {
-    if (!picture.IsOk()) return;
+    if (!picture.IsOk())
+        return;
     switch (m_drawMode) {
     case SKIN_COPY: dc.DrawBitmap(picture, 0, 0); break;
     case SKIN_STRETCH: dc.DrawBitmap(StretchBitmapToSize(picture, area.width, area.height), 0, 0); break;
     case SKIN_TILE:
         for (int y = 0; y < area.height; y += picture.GetHeight())
-            for (int x = 0; x < area.width; x += picture.GetWidth()) dc.DrawBitmap(picture, x, y);
+            for (int x = 0; x < area.width; x += picture.GetWidth())
+                dc.DrawBitmap(picture, x, y);
         break;
     }
 }
 
 void CxSkinButton::DrawEdge(wxDC& dc, SkinEdge edge) const
 {
-    if (edge == SKIN_EDGE_NONE) return;
+    if (edge == SKIN_EDGE_NONE)
+        return;
     const wxColour light = wxSystemSettings::GetColour(wxSYS_COLOUR_3DHIGHLIGHT);
     const wxColour dark = wxSystemSettings::GetColour(wxSYS_COLOUR_3DSHADOW);
     const wxColour& topLeft = edge == SKIN_EDGE_RAISED ? light : dark;
@@ -235,12 +254,14 @@ void CxSkinButton::DrawEdge(wxDC& dc, SkinEdge edge) const
 void CxSkinButton::DrawCaption(wxDC& dc, const SkinButtonLook& look) const
 {
     const wxString caption = GetLabel();
-    if (caption.empty()) return;
+    if (caption.empty())
+        return;
     wxRect area(GetClientSize());
     const int inset = m_nFocusMargin + 2;
     area.x += inset;
     area.width -= 2 * inset;
-    if (look.captionShifted) area.Offset(1, 1);
+    if (look.captionShifted)
+        area.Offset(1, 1);
     dc.SetFont(m_font);
     if (look.caption == SKIN_CAPTION_ENGRAVED) {
         dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_3DHIGHLIGHT));

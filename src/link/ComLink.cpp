@@ -5,7 +5,10 @@
 #include "model/SharedDefine.h"
 
 CComLink::CComLink(CLinkSession& session, CKTVCommand& command, CCommThread& comm, CSerialPort& port)
-    : m_Session(session), m_Command(command), m_Comm(comm), m_Port(port)
+    : m_Session(session),
+      m_Command(command),
+      m_Comm(comm),
+      m_Port(port)
 {
 }
 
@@ -65,10 +68,7 @@ int CComLink::Transaction()
     m_Port.SetPortEvent(CSerialPort::EV_RESUME);
     // The port's thread ends every item with its reply or a close request; a stop of the
     // communication thread ends the wait too.
-    const auto ended = [this] {
-        return m_Port.IsSerialDone() || m_Port.IsCloseRequested() ||
-               m_Comm.IsStopping();
-    };
+    const auto ended = [this] { return m_Port.IsSerialDone() || m_Port.IsCloseRequested() || m_Comm.IsStopping(); };
     while (!m_Comm.Clock().WaitFor(ended, CCommThread::EVENT_WAIT)) {
     }
     CommLock lock(g_csComm);

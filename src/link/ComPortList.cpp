@@ -59,7 +59,7 @@ bool ReadPort(const fs::path& entry, const ComPortSource& source, SComPortInfo& 
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::string CompleteDescription(std::string description, const std::string& displayName)
 {
@@ -71,8 +71,7 @@ std::string CompleteDescription(std::string description, const std::string& disp
     return description;
 }
 
-int ListComPorts(std::vector<SComPortInfo>& ports, bool skipBusy, const ComPortSource& source,
-                 std::string* failure)
+int ListComPorts(std::vector<SComPortInfo>& ports, bool skipBusy, const ComPortSource& source, std::string* failure)
 {
     ports.clear();
     const fs::path ttyClass = fs::path(source.sysRoot) / "class" / "tty";

@@ -5,10 +5,7 @@
 #include "link/LinkTrace.h"
 #include "model/SharedDefine.h"
 
-CCommThread::CCommThread(IClock& clock, CKTVCommand& command)
-    : m_Clock(clock), m_Command(command), m_Events(clock)
-{
-}
+CCommThread::CCommThread(IClock& clock, CKTVCommand& command) : m_Clock(clock), m_Command(command), m_Events(clock) {}
 
 CCommThread::~CCommThread()
 {
@@ -108,17 +105,10 @@ void CCommThread::CommThreadProc()
             m_bCommAlive = 0;
             m_Clock.Notify();
             return;
-        case CCommEvents::EV_SUSPEND:
-            SuspendSelf();
-            break;
-        case CCommEvents::EV_UPGRADE:
-            UpgradeStep();
-            break;
-        case CCommEvents::EV_NORMAL:
-            NormalStep();
-            break;
-        default:
-            break;  // time-out: wait again
+        case CCommEvents::EV_SUSPEND: SuspendSelf(); break;
+        case CCommEvents::EV_UPGRADE: UpgradeStep(); break;
+        case CCommEvents::EV_NORMAL: NormalStep(); break;
+        default: break;  // time-out: wait again
         }
     }
 }
@@ -127,8 +117,7 @@ void CCommThread::SuspendSelf()
 {
     m_bCommActive = 0;
     m_Events.Reset(CCommEvents::EV_SUSPEND);
-    while (!m_Clock.WaitFor(
-        [this] { return m_bResume != 0 || m_Events.IsSet(CCommEvents::EV_END); }, EVENT_WAIT)) {
+    while (!m_Clock.WaitFor([this] { return m_bResume != 0 || m_Events.IsSet(CCommEvents::EV_END); }, EVENT_WAIT)) {
     }
     m_bResume = 0;
     m_bCommActive = 1;

@@ -9,9 +9,15 @@ namespace {
 
 constexpr std::array<std::uint8_t, ITEM_SIZE> kZeroPayload{};
 
-bool IsSlot(int slot) { return slot >= 0 && slot <= LAST_EFFECT_PRESET_SLOT; }
+bool IsSlot(int slot)
+{
+    return slot >= 0 && slot <= LAST_EFFECT_PRESET_SLOT;
+}
 
-std::uint8_t Byte(int value) { return std::uint8_t(value & 0xFF); }
+std::uint8_t Byte(int value)
+{
+    return std::uint8_t(value & 0xFF);
+}
 
 // The first n bytes of a block, or empty when there is no such block.
 std::span<const std::uint8_t> FirstBytes(std::span<const std::uint8_t> block, int n)
@@ -28,18 +34,18 @@ std::span<const std::uint8_t> LiveItemBlock(int type, int channel) REQUIRES(g_cs
         return channel == MIC_CHANNEL ? MicBlockOf(std::as_const(g_CurImage)) : std::span<const std::uint8_t>{};
     case TYPE_MUSIC:
         return channel == MUSIC_CHANNEL ? MusicBlockOf(std::as_const(g_CurImage)) : std::span<const std::uint8_t>{};
-    case TYPE_OUTPUT:
-        return FirstBytes(OutputBlockOf(std::as_const(g_CurImage), channel), OUTPUT_DEVICE_BLOCK_SIZE);
-    case TYPE_EFFECT:
-        return EffectBlockOf(std::as_const(g_CurImage));
-    default:
-        return {};
+    case TYPE_OUTPUT: return FirstBytes(OutputBlockOf(std::as_const(g_CurImage), channel), OUTPUT_DEVICE_BLOCK_SIZE);
+    case TYPE_EFFECT: return EffectBlockOf(std::as_const(g_CurImage));
+    default: return {};
     }
 }
 
 // Output items whose frames tell the processor that the channel is linked: the bands, the
 // crossover and the mix.
-bool CarriesLinkedFlag(int item) { return item <= 30 || item == OUT_ITEM_CROSSOVER || item == OUT_ITEM_MIX; }
+bool CarriesLinkedFlag(int item)
+{
+    return item <= 30 || item == OUT_ITEM_CROSSOVER || item == OUT_ITEM_MIX;
+}
 
 std::unique_ptr<CSendData> StatusRequest()
 {
@@ -70,8 +76,7 @@ std::span<const std::uint8_t> BlockWritePayload(int slot, int type, int channel,
     if (image == nullptr)
         return {};
     switch (type) {
-    case TYPE_MIC:
-        return channel == MIC_CHANNEL ? MicBlockOf(*image) : std::span<const std::uint8_t>{};
+    case TYPE_MIC: return channel == MIC_CHANNEL ? MicBlockOf(*image) : std::span<const std::uint8_t>{};
     case TYPE_MUSIC:
         if (channel != MUSIC_CHANNEL)
             return {};
@@ -83,10 +88,8 @@ std::span<const std::uint8_t> BlockWritePayload(int slot, int type, int channel,
         if (channel < 0 || channel >= OUTPUT_COUNT)
             return {};
         return FirstBytes(OutputBlockOf(*image, channel), OUTPUT_DEVICE_BLOCK_SIZE);
-    case TYPE_EFFECT:
-        return FirstBytes(EffectBlockOf(*image), EFFECT_FRAME_BLOCK_SIZE);
-    default:
-        return {};
+    case TYPE_EFFECT: return FirstBytes(EffectBlockOf(*image), EFFECT_FRAME_BLOCK_SIZE);
+    default: return {};
     }
 }
 
@@ -94,8 +97,7 @@ std::span<const std::uint8_t> SystemWritePayload(int code, int slot, std::array<
     REQUIRES(g_csComm)
 {
     switch (code) {
-    case SYS_AUX:
-        return g_SysAux;
+    case SYS_AUX: return g_SysAux;
     case SYS_PRESET_NAME: {
         const PresetImage* image = slot == 0 ? &g_CurImage : StoredPreset(slot);
         if (image == nullptr)
@@ -105,16 +107,11 @@ std::span<const std::uint8_t> SystemWritePayload(int code, int slot, std::array<
         name[NAME_FIELD_SIZE - 1] = 0;
         return name;
     }
-    case SYS_FACTORY_RESET:
-        return std::span(kZeroPayload).first(7);
-    case SYS_MASTER:
-        return std::span(g_SysBlock).subspan(0, 8);
-    case SYS_CHANNEL_TYPES:
-        return std::span(g_SysBlock).subspan(SB_CHANNEL_TYPES, CHANNEL_TYPE_PLACES);
-    case SYS_EXTRA_LEVELS:
-        return std::span(g_SysBlock).subspan(SB_EXTRA_LEVELS, 8);
-    default:
-        return {};
+    case SYS_FACTORY_RESET: return std::span(kZeroPayload).first(7);
+    case SYS_MASTER: return std::span(g_SysBlock).subspan(0, 8);
+    case SYS_CHANNEL_TYPES: return std::span(g_SysBlock).subspan(SB_CHANNEL_TYPES, CHANNEL_TYPE_PLACES);
+    case SYS_EXTRA_LEVELS: return std::span(g_SysBlock).subspan(SB_EXTRA_LEVELS, 8);
+    default: return {};
     }
 }
 

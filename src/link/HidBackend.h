@@ -23,8 +23,7 @@ inline constexpr int g_nHidVersion = 0x0200;
 
 inline bool IsProcessorInterface(const HidDeviceInfo& info)
 {
-    return info.vendorId == g_nHidVendorId && info.productId == g_nHidProductId &&
-           info.version == g_nHidVersion;
+    return info.vendorId == g_nHidVendorId && info.productId == g_nHidProductId && info.version == g_nHidVersion;
 }
 
 class IHidBackend {

@@ -11,16 +11,16 @@
 namespace {
 
 constexpr std::uint8_t START_SINGLE = 0xEE;
-constexpr int START_RUN = 3;             // 0xA2 bytes before the byte that starts a frame
-constexpr int LENGTH_TO_FRAME = 13;      // F holds payload length + 13 bytes
-constexpr int NAME_REPLY_CHARS = 13;     // a name reply keeps 13 characters, then two spaces
+constexpr int START_RUN = 3;          // 0xA2 bytes before the byte that starts a frame
+constexpr int LENGTH_TO_FRAME = 13;   // F holds payload length + 13 bytes
+constexpr int NAME_REPLY_CHARS = 13;  // a name reply keeps 13 characters, then two spaces
 constexpr int NAME_FIELD_CHARS = 15;
 constexpr int DEVICE_ID_CHARS = 17;
-constexpr int STATUS_BYTES = 3;          // master volume, master mute, input source
+constexpr int STATUS_BYTES = 3;  // master volume, master mute, input source
 constexpr int LAST_OUTPUT = OUTPUT_COUNT - 1;
 constexpr int PRESET_BANK_END_SLOT = USED_PRESET_COUNT;
 
-} // namespace
+}  // namespace
 
 void CKTVCommand::PostToOwner(unsigned message, WPARAM_T wParam, LPARAM_T lParam)
 {
@@ -168,18 +168,13 @@ int CKTVCommand::CheckFrame(int length)
 
     ShowReplyProgress();
     switch (m_nReplyKind) {
-    case REPLY_ACK:
-        RemoveHead();
-        break;
+    case REPLY_ACK: RemoveHead(); break;
     case REPLY_RESEND:
         ResetReceiver();
         RewindHead();
         break;
-    case REPLY_DATA:
-        OnDataReply();
-        break;
-    default:
-        break;
+    case REPLY_DATA: OnDataReply(); break;
+    default: break;
     }
     ClearReceiver();
     return 1;
@@ -220,7 +215,7 @@ void CopyPayload(std::span<std::uint8_t> target, const std::uint8_t* payload, in
     std::copy_n(payload, std::min<std::size_t>(n, target.size()), target.begin());
 }
 
-} // namespace
+}  // namespace
 
 bool CKTVCommand::IsLegalSlot(int lastSlot) const
 {
@@ -260,15 +255,14 @@ PresetImage* ReplyImage(int slot, int index) REQUIRES(g_csComm)
     return &g_CurImage;
 }
 
-} // namespace
+}  // namespace
 
 bool CKTVCommand::StoreInputReply(int inputChannel)
 {
     PresetImage* image = ReplyImage(m_nSlot, m_nIndex);
     if (m_nChannel != inputChannel || !IsLegalSlot(LAST_PRESET_SLOT) || !image)
         return false;
-    CopyPayload(inputChannel == MIC_CHANNEL ? MicBlockOf(*image) : MusicBlockOf(*image), Payload(),
-                m_nPayloadLength);
+    CopyPayload(inputChannel == MIC_CHANNEL ? MicBlockOf(*image) : MusicBlockOf(*image), Payload(), m_nPayloadLength);
     return true;
 }
 
@@ -323,30 +317,21 @@ bool CKTVCommand::StoreEffectReply()
 bool CKTVCommand::StoreSystemReply()
 {
     switch (m_nChannel) {
-    case SYS_STATUS:
-        StoreStatusReply();
-        return true;
+    case SYS_STATUS: StoreStatusReply(); return true;
     case SYS_AUX:
         CopyPayload(g_SysAux, Payload(), m_nPayloadLength);
         PostToOwner(WM_SYS_AUX_READ, 0, 0);
         return true;
-    case SYS_PRESET_NAME:
-        return StoreNameReply();
-    case SYS_DEVICE_ID:
-        StoreDeviceIdReply();
-        return true;
-    case SYS_MASTER:
-        CopyPayload(std::span(g_SysBlock).subspan(0, 8), Payload(), m_nPayloadLength);
-        return true;
+    case SYS_PRESET_NAME: return StoreNameReply();
+    case SYS_DEVICE_ID: StoreDeviceIdReply(); return true;
+    case SYS_MASTER: CopyPayload(std::span(g_SysBlock).subspan(0, 8), Payload(), m_nPayloadLength); return true;
     case SYS_CHANNEL_TYPES:
-        CopyPayload(std::span(g_SysBlock).subspan(SB_CHANNEL_TYPES, CHANNEL_TYPE_PLACES), Payload(),
-                    m_nPayloadLength);
+        CopyPayload(std::span(g_SysBlock).subspan(SB_CHANNEL_TYPES, CHANNEL_TYPE_PLACES), Payload(), m_nPayloadLength);
         return true;
     case SYS_EXTRA_LEVELS:
         CopyPayload(std::span(g_SysBlock).subspan(SB_EXTRA_LEVELS, 8), Payload(), m_nPayloadLength);
         return true;
-    default:
-        return true;
+    default: return true;
     }
 }
 

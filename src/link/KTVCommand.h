@@ -69,10 +69,7 @@ public:
     // for an earlier link can be told apart (WM_DEVICE_ID_READ carries it).
     unsigned NewLinkGeneration() { return ++m_nLinkGeneration; }
     unsigned GetLinkGeneration() const { return m_nLinkGeneration; }
-    bool IsCurrentLink(LPARAM_T generation) const
-    {
-        return generation == LPARAM_T(m_nLinkGeneration.load());
-    }
+    bool IsCurrentLink(LPARAM_T generation) const { return generation == LPARAM_T(m_nLinkGeneration.load()); }
 
     // The firmware progress keeps its "programming shown" mark here.
     int GetPhaseTextShown() const { return m_bPhaseTextShown; }

@@ -36,11 +36,14 @@ std::uint8_t& LiveOnByte(int channel) REQUIRES(g_csComm)
     return OutputBlockOf(g_CurImage, channel)[OUT_ON];
 }
 
-} // namespace
+}  // namespace
 
-CLinkBatches::CLinkBatches(CKTVCommand& command, CCommThread& comm, CKTV_Data& data,
-                           ILinkScreen& screen, std::function<void()> showConnectFailure)
-    : m_Command(command), m_Comm(comm), m_Data(data), m_Screen(screen),
+CLinkBatches::CLinkBatches(CKTVCommand& command, CCommThread& comm, CKTV_Data& data, ILinkScreen& screen,
+                           std::function<void()> showConnectFailure)
+    : m_Command(command),
+      m_Comm(comm),
+      m_Data(data),
+      m_Screen(screen),
       m_ShowConnectFailure(std::move(showConnectFailure))
 {
 }
@@ -203,8 +206,7 @@ void CLinkBatches::ReadChannelBlocks(int slot, int bSkipMute)
         MuteMasterForBatch();
     for (int channel = 0; channel < OUTPUT_COUNT; ++channel) {
         const bool last = channel == LAST_OUTPUT;
-        QueueMember(BuildReadFrame(slot, TYPE_OUTPUT, channel, LIVE_BLOCK),
-                    last ? EndMark::Read : EndMark::None, last);
+        QueueMember(BuildReadFrame(slot, TYPE_OUTPUT, channel, LIVE_BLOCK), last ? EndMark::Read : EndMark::None, last);
     }
     if (!bSkipMute)
         RestoreMasterAfterBatch();
@@ -217,7 +219,7 @@ int CLinkBatches::ReadDevicePresets()
         m_ShowConnectFailure();
         return 0;
     }
-    AssertNoCommLockHeld();   // the file dialog is a modal loop
+    AssertNoCommLockHeld();  // the file dialog is a modal loop
     if (!m_Screen.ChooseAllPresetsFile())
         return 0;
     CommLock lock(g_csComm);

@@ -97,8 +97,7 @@ private:
     void Queue(std::unique_ptr<CSendData> item);
     // Queues a batch member at the running position; the position moves on unless
     // bKeepPosition, so the next item shares it.
-    void QueueMember(std::unique_ptr<CSendData> item, EndMark end = EndMark::None,
-                     bool bKeepPosition = false);
+    void QueueMember(std::unique_ptr<CSendData> item, EndMark end = EndMark::None, bool bKeepPosition = false);
     void QueueGainGroup(int channel);
     void QueueSwitchedOff(CKTV_OutData& output, int channel);
     void SendOutputBlock(int channel, bool bMayCloseTransfer);

@@ -19,8 +19,7 @@ constexpr std::size_t MODEL_TAG_CHARS = 15;
 
 bool SamePathIgnoringCase(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
                return std::tolower(x) == std::tolower(y);
            });
 }
@@ -36,13 +35,18 @@ constexpr FailureText CONNECT_FAILURE[] = {
     {"连接失败  请检查COM线缆是否插好或重启计算机和设备后再尝试连接!", "Connection failure!"},
 };
 
-} // namespace
+}  // namespace
 
-CLinkSession::CLinkSession(CKTVCommand& command, CCommThread& comm, CKTV_Data& data,
-                           IHidBackend& backend, IClaimStore& claims, ILinkScreen& screen,
-                           LinkMessageFunction showMessage)
-    : m_Command(command), m_Comm(comm), m_Data(data), m_Backend(backend), m_Claims(claims),
-      m_Screen(screen), m_ShowMessage(std::move(showMessage)), m_FrameSource(data),
+CLinkSession::CLinkSession(CKTVCommand& command, CCommThread& comm, CKTV_Data& data, IHidBackend& backend,
+                           IClaimStore& claims, ILinkScreen& screen, LinkMessageFunction showMessage)
+    : m_Command(command),
+      m_Comm(comm),
+      m_Data(data),
+      m_Backend(backend),
+      m_Claims(claims),
+      m_Screen(screen),
+      m_ShowMessage(std::move(showMessage)),
+      m_FrameSource(data),
       m_Batches(command, comm, data, screen, [this] { ShowConnectFailure(); })
 {
     m_Comm.SetPendingSource(&m_FrameSource);

@@ -34,8 +34,8 @@ public:
     // How long a close waits after the communication thread has stopped.
     static constexpr auto CLOSE_PAUSE = std::chrono::milliseconds(500);
 
-    CLinkSession(CKTVCommand& command, CCommThread& comm, CKTV_Data& data, IHidBackend& backend,
-                 IClaimStore& claims, ILinkScreen& screen, LinkMessageFunction showMessage);
+    CLinkSession(CKTVCommand& command, CCommThread& comm, CKTV_Data& data, IHidBackend& backend, IClaimStore& claims,
+                 ILinkScreen& screen, LinkMessageFunction showMessage);
     ~CLinkSession() override;  // ends a running worker before the device goes
     CLinkSession(const CLinkSession&) = delete;
     CLinkSession& operator=(const CLinkSession&) = delete;

@@ -10,7 +10,10 @@ std::atomic<LinkTraceSink> g_traceSink{nullptr};
 
 }  // namespace
 
-void SetLinkTraceSink(LinkTraceSink sink) { g_traceSink = sink; }
+void SetLinkTraceSink(LinkTraceSink sink)
+{
+    g_traceSink = sink;
+}
 
 void LinkTrace(const char* line)
 {

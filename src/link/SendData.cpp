@@ -20,7 +20,10 @@ void CSendData::SetFrame(std::vector<std::uint8_t> frame)
     m_nLength = int(m_Frame.size());
 }
 
-void CSendData::SetLength(int length) { m_nLength = std::clamp(length, 0, int(m_Frame.size())); }
+void CSendData::SetLength(int length)
+{
+    m_nLength = std::clamp(length, 0, int(m_Frame.size()));
+}
 
 int CSendData::NextReport(HidReport& report)
 {

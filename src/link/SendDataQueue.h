@@ -14,12 +14,12 @@
 
 class CSendDataQueue {
 public:
-    void Add(std::unique_ptr<CSendData> item);   // a null item is ignored
-    CSendData* GetHead() const;                  // null when empty
+    void Add(std::unique_ptr<CSendData> item);  // a null item is ignored
+    CSendData* GetHead() const;                 // null when empty
     int GetCount() const;
-    void RemoveHead();                           // frees the head; nothing when empty
-    void RemoveAll();                            // frees every item
-    void RewindHead();                           // the head goes out again from its first byte
+    void RemoveHead();  // frees the head; nothing when empty
+    void RemoveAll();   // frees every item
+    void RewindHead();  // the head goes out again from its first byte
 
 private:
     std::deque<std::unique_ptr<CSendData>> m_Items GUARDED_BY(g_csComm);

@@ -14,14 +14,16 @@ char ParityChar(int parity)
     }
 }
 
-} // namespace
+}  // namespace
 
 CSerial::CSerial(SerialDeviceFactory makeDevice) : m_MakeDevice(std::move(makeDevice)) {}
 
-CSerial::~CSerial() { Close(); }
+CSerial::~CSerial()
+{
+    Close();
+}
 
-long CSerial::Open(const std::string& portName, int baudRate, int byteSize, int parity, int stopBits,
-                   int handshake)
+long CSerial::Open(const std::string& portName, int baudRate, int byteSize, int parity, int stopBits, int handshake)
 {
     if (IsOpen())
         Close();
@@ -32,10 +34,9 @@ long CSerial::Open(const std::string& portName, int baudRate, int byteSize, int 
         return m_nLastError;
     }
     m_pDevice = std::move(device);
-    SerialSettings settings{baudRate, ParityChar(parity), byteSize, stopBits == TWOSTOPBITS ? 2 : 1,
-                            handshake};
-    const bool knownHandshake = handshake >= SerialSettings::HANDSHAKE_NONE &&
-                                handshake <= SerialSettings::HANDSHAKE_SOFTWARE;
+    SerialSettings settings{baudRate, ParityChar(parity), byteSize, stopBits == TWOSTOPBITS ? 2 : 1, handshake};
+    const bool knownHandshake =
+        handshake >= SerialSettings::HANDSHAKE_NONE && handshake <= SerialSettings::HANDSHAKE_SOFTWARE;
     if (!knownHandshake)
         settings.handshake = SerialSettings::HANDSHAKE_NONE;
     if (!m_pDevice->Configure(settings)) {

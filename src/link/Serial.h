@@ -29,8 +29,7 @@ public:
 
     // Handshake 0 none, 1 hardware, 2 software; any other leaves the flow control as it
     // was, keeps the port open and returns E_INVALIDARG.
-    virtual long Open(const std::string& portName, int baudRate, int byteSize, int parity,
-                      int stopBits, int handshake);
+    virtual long Open(const std::string& portName, int baudRate, int byteSize, int parity, int stopBits, int handshake);
     virtual long Close();
     virtual long Write(const void* data, std::size_t size, std::size_t* written, long timeoutMs);
     // Reads until size bytes have come or the time-out has passed: WAIT_TIMEOUT when none

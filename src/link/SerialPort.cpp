@@ -22,16 +22,21 @@ int PortNumber(const std::string& name)
     return digits < name.size() ? std::atoi(name.c_str() + digits) : 0;
 }
 
-} // namespace
+}  // namespace
 
 CSerialPort::CSerialPort(IClock& clock, CKTVCommand& command, SerialDeviceFactory makeDevice,
                          SerialErrorFunction showError)
-    : m_Clock(clock), m_Command(command), m_MakeDevice(std::move(makeDevice)),
+    : m_Clock(clock),
+      m_Command(command),
+      m_MakeDevice(std::move(makeDevice)),
       m_ShowError(std::move(showError))
 {
 }
 
-CSerialPort::~CSerialPort() { Shutdown(); }
+CSerialPort::~CSerialPort()
+{
+    Shutdown();
+}
 
 bool CSerialPort::IsOpen() const
 {
@@ -40,8 +45,8 @@ bool CSerialPort::IsOpen() const
 
 // ---- open and close ---------------------------------------------------------------------------
 
-bool CSerialPort::Open(int owner, const std::string& portName, int baudRate, char parity,
-                       int dataBits, int stopBits, unsigned eventMask, int writeBufferSize)
+bool CSerialPort::Open(int owner, const std::string& portName, int baudRate, char parity, int dataBits, int stopBits,
+                       unsigned eventMask, int writeBufferSize)
 {
     if (m_Thread.IsRunning())
         SignalEndUntilLeft(IClock::Duration::zero());
@@ -122,8 +127,8 @@ void CSerialPort::ShowError(const std::string& step)
         return;
     const int error = m_pDevice ? m_pDevice->LastError() : 0;
     char text[512];
-    std::snprintf(text, sizeof text, "WARNING:  %s Failed with the following error: \n%s\nPort: %d\n",
-                  step.c_str(), std::strerror(error), PortNumber(m_PortName));
+    std::snprintf(text, sizeof text, "WARNING:  %s Failed with the following error: \n%s\nPort: %d\n", step.c_str(),
+                  std::strerror(error), PortNumber(m_PortName));
     m_ShowError("Application Error", text);
 }
 
@@ -181,11 +186,8 @@ bool CSerialPort::ServeItem()
     if (!g_pSerialItem)
         return !IsSet(EV_SHUTDOWN);
     switch (WaitForPortEvent(ItemTimeout())) {
-    case Woken::Shutdown:
-        return false;
-    case Woken::Write:
-        SendItem();
-        break;
+    case Woken::Shutdown: return false;
+    case Woken::Write: SendItem(); break;
     case Woken::Comm:
         if (g_CommFlags[0]) {
             ReceiveBytes();
@@ -196,12 +198,8 @@ bool CSerialPort::ServeItem()
             m_pDevice->Purge();
         }
         break;
-    case Woken::Timeout:
-        OnItemTimeout();
-        break;
-    case Woken::Failed:
-        RequestClose();
-        break;
+    case Woken::Timeout: OnItemTimeout(); break;
+    case Woken::Failed: RequestClose(); break;
     }
     return true;
 }
@@ -233,8 +231,7 @@ CSerialPort::Woken CSerialPort::WaitForPortEvent(IClock::Duration timeout)
 
 void CSerialPort::WaitForResume()
 {
-    while (!m_Clock.WaitFor([this] { return IsSet(EV_RESUME) || IsSet(EV_SHUTDOWN); },
-                            std::chrono::seconds(3))) {
+    while (!m_Clock.WaitFor([this] { return IsSet(EV_RESUME) || IsSet(EV_SHUTDOWN); }, std::chrono::seconds(3))) {
     }
 }
 
@@ -264,9 +261,7 @@ void CSerialPort::OnItemTimeout()
         }
     }
     switch (step) {
-    case Step::SendFirst:
-        SendItem();
-        break;
+    case Step::SendFirst: SendItem(); break;
     case Step::Send:
         m_Command.ResetReceiver();
         SendItem();
@@ -275,11 +270,8 @@ void CSerialPort::OnItemTimeout()
         m_Clock.SleepFor(RECEIVE_RETRY);
         ReceiveBytes();
         break;
-    case Step::Close:
-        RequestClose();
-        break;
-    case Step::Nothing:
-        break;
+    case Step::Close: RequestClose(); break;
+    case Step::Nothing: break;
     }
 }
 

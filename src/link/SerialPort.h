@@ -56,8 +56,8 @@ public:
     // Opens portName with the given line settings; a running thread is ended first. A
     // setting the port refuses is shown (ShowError) and the open goes on. false when the
     // port does not open.
-    bool Open(int owner, const std::string& portName, int baudRate, char parity, int dataBits,
-              int stopBits, unsigned eventMask, int writeBufferSize);
+    bool Open(int owner, const std::string& portName, int baudRate, char parity, int dataBits, int stopBits,
+              unsigned eventMask, int writeBufferSize);
     bool StartThread();
     // Ends the thread and closes the port. Returns true.
     bool Close();

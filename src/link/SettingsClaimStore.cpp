@@ -3,9 +3,10 @@
 #include <charconv>
 #include <utility>
 
-CSettingsClaimStore::CSettingsClaimStore(ISettingsStore& settings, long ownProcessId,
-                                         ProcessAlive isAlive)
-    : m_settings(settings), m_ownProcessId(ownProcessId), m_isAlive(std::move(isAlive))
+CSettingsClaimStore::CSettingsClaimStore(ISettingsStore& settings, long ownProcessId, ProcessAlive isAlive)
+    : m_settings(settings),
+      m_ownProcessId(ownProcessId),
+      m_isAlive(std::move(isAlive))
 {
 }
 

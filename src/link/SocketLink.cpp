@@ -9,11 +9,13 @@ namespace {
 
 constexpr int CODE_RESTART_WAIT = 177;  // the processor takes its time over this frame
 
-} // namespace
+}  // namespace
 
-CSocketLink::CSocketLink(CLinkSession& session, CKTVCommand& command, CCommThread& comm,
-                         StreamSocketFactory makeSocket)
-    : m_Session(session), m_Command(command), m_Comm(comm), m_MakeSocket(std::move(makeSocket))
+CSocketLink::CSocketLink(CLinkSession& session, CKTVCommand& command, CCommThread& comm, StreamSocketFactory makeSocket)
+    : m_Session(session),
+      m_Command(command),
+      m_Comm(comm),
+      m_MakeSocket(std::move(makeSocket))
 {
 }
 
@@ -241,7 +243,6 @@ int CSocketLink::SocketUpgradeWrite()
 
 int CSocketLink::SocketUpgradeWait()
 {
-    return WaitForReply(m_nUpgradeCommand == CODE_RESTART_WAIT ? RESTART_REPLY_SECONDS
-                                                               : UPGRADE_REPLY_SECONDS,
+    return WaitForReply(m_nUpgradeCommand == CODE_RESTART_WAIT ? RESTART_REPLY_SECONDS : UPGRADE_REPLY_SECONDS,
                         ReplyWait::Firmware);
 }

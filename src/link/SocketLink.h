@@ -34,12 +34,11 @@ public:
     // Replies time out once this many whole seconds have passed since the send.
     static constexpr int REPLY_SECONDS = 1;
     static constexpr int UPGRADE_REPLY_SECONDS = 2;
-    static constexpr int RESTART_REPLY_SECONDS = 8;      // firmware code 177
+    static constexpr int RESTART_REPLY_SECONDS = 8;  // firmware code 177
     static constexpr auto RESTART_SEND_WAIT = std::chrono::milliseconds(5000);
     static constexpr int MAX_RECONNECT_TRIES = 3;
 
-    CSocketLink(CLinkSession& session, CKTVCommand& command, CCommThread& comm,
-                StreamSocketFactory makeSocket);
+    CSocketLink(CLinkSession& session, CKTVCommand& command, CCommThread& comm, StreamSocketFactory makeSocket);
     ~CSocketLink() override;
     CSocketLink(const CSocketLink&) = delete;
     CSocketLink& operator=(const CSocketLink&) = delete;

@@ -5,9 +5,13 @@
 #include "link/SocketLink.h"
 #include "model/SharedDefine.h"
 
-CTimerSender::CTimerSender(CLinkSession& session, CKTVCommand& command, CCommThread& comm,
-                           ILinkScreen& screen, CSerial& serial, CSocketLink* socket)
-    : m_Session(session), m_Command(command), m_Comm(comm), m_Screen(screen), m_Serial(serial),
+CTimerSender::CTimerSender(CLinkSession& session, CKTVCommand& command, CCommThread& comm, ILinkScreen& screen,
+                           CSerial& serial, CSocketLink* socket)
+    : m_Session(session),
+      m_Command(command),
+      m_Comm(comm),
+      m_Screen(screen),
+      m_Serial(serial),
       m_pSocket(socket)
 {
 }
@@ -77,11 +81,8 @@ void CTimerSender::Finish(Outcome outcome)
         m_Session.CloseHid();
         m_Session.ShowConnectFailure();
         break;
-    case Outcome::Reconnect:
-        ReconnectOrClose();
-        break;
-    case Outcome::Continue:
-        break;
+    case Outcome::Reconnect: ReconnectOrClose(); break;
+    case Outcome::Continue: break;
     }
 }
 

@@ -6,9 +6,8 @@
 // Replies reach the parser elsewhere (the socket's receive message, OnSocketReceived).
 //
 // Nothing in the program arms timer 1; the sender stands ready. A close of the link
-// stops the timer (the view hands KillTimer to CLinkSession::SetOnLinkClosed). User-interface thread only; it takes g_csComm around each tick's
-// queue work and never runs while the communication thread runs (both would send the
-// head).
+// stops the timer (the view hands KillTimer to CLinkSession::SetOnLinkClosed). User-interface thread only; it takes
+// g_csComm around each tick's queue work and never runs while the communication thread runs (both would send the head).
 
 #include "link/CommThread.h"
 #include "link/KTVCommand.h"
@@ -29,8 +28,8 @@ public:
     static constexpr int SOCKET_RECONNECT_AFTER = 80;
     static constexpr int SOCKET_MAX_RECONNECTS = 3;
 
-    CTimerSender(CLinkSession& session, CKTVCommand& command, CCommThread& comm, ILinkScreen& screen,
-                 CSerial& serial, CSocketLink* socket);
+    CTimerSender(CLinkSession& session, CKTVCommand& command, CCommThread& comm, ILinkScreen& screen, CSerial& serial,
+                 CSocketLink* socket);
 
     // Timer 1, as the view would arm and kill it.
     void SetTimer() { m_bTimerRunning = true; }

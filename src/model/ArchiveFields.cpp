@@ -7,7 +7,7 @@ namespace {
 constexpr std::uint8_t SHORT_TEXT_MARK = 0xFF;
 constexpr std::uint16_t MEDIUM_TEXT_MARK = 0xFFFF;
 
-} // namespace
+}  // namespace
 
 void CFieldWriter::Word(const std::uint16_t& value)
 {

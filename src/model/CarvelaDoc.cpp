@@ -14,11 +14,17 @@ int CCarvelaDoc::OnNewDocument()
 
 void CCarvelaDoc::Serialize(CArchive&) {}
 
-void CCarvelaDoc::PackRecords() { m_KtvData.SaveToImage(); }
+void CCarvelaDoc::PackRecords()
+{
+    m_KtvData.SaveToImage();
+}
 
 // Files load with mode -1: the effect record keeps its values, and its bytes in the live
 // set are replaced by the record's the next time the records are packed.
-void CCarvelaDoc::UnpackRecords() { m_KtvData.LoadFromImage(g_CurImage, -1); }
+void CCarvelaDoc::UnpackRecords()
+{
+    m_KtvData.LoadFromImage(g_CurImage, -1);
+}
 
 int CCarvelaDoc::SerializePreset(CArchive& ar)
 {
@@ -32,14 +38,19 @@ int CCarvelaDoc::SerializeAllPresets(CArchive& ar)
         ar, [this] { PackRecords(); }, [this]() REQUIRES(g_csComm) { UnpackRecords(); });
 }
 
-int CCarvelaDoc::SerializeMode(CArchive& ar) { return SerializeModeFile(ar); }
+int CCarvelaDoc::SerializeMode(CArchive& ar)
+{
+    return SerializeModeFile(ar);
+}
 
-int CCarvelaDoc::SerializeEffectPresets(CArchive& ar) { return SerializeEffectPresetsFile(ar); }
+int CCarvelaDoc::SerializeEffectPresets(CArchive& ar)
+{
+    return SerializeEffectPresetsFile(ar);
+}
 
 int CCarvelaDoc::SerializeEffect(CArchive& ar)
 {
-    return SerializeEffectTextFile(
-        ar, [this]() REQUIRES(g_csComm) {
-            m_KtvData.GetEffect()->LoadFromImage(EffectBlockOf(std::as_const(g_CurImage)));
-        });
+    return SerializeEffectTextFile(ar, [this]() REQUIRES(g_csComm) {
+        m_KtvData.GetEffect()->LoadFromImage(EffectBlockOf(std::as_const(g_CurImage)));
+    });
 }

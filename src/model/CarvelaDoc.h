@@ -42,7 +42,7 @@ public:
 
 private:
     void PackRecords();
-    void UnpackRecords() REQUIRES(g_csComm);   // the file loads hold g_csComm
+    void UnpackRecords() REQUIRES(g_csComm);  // the file loads hold g_csComm
 
     std::string m_strTitle;
 };

@@ -30,13 +30,13 @@ public:
     bool IsHeldByThisThread() const;
 
 private:
-    void NoteTaken();   // with m_mutex just taken
+    void NoteTaken();  // with m_mutex just taken
 
     std::recursive_mutex m_mutex;
     // Written only by the holder: its own id while it holds the lock, none otherwise. So a
     // thread reads its own id here only while it is the holder.
     std::atomic<std::thread::id> m_holder{};
-    int m_nDepth = 0;   // the holder's takings; touched only with m_mutex held
+    int m_nDepth = 0;  // the holder's takings; touched only with m_mutex held
 };
 
 using CommLock = CScopedLock<CCommMutex>;

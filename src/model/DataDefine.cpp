@@ -12,8 +12,8 @@ PresetImage g_CurImage{};
 std::array<PresetImage, PRESET_COUNT> g_PresetImage{};
 std::array<EffectPreset, EFFECT_PRESET_COUNT> g_EffectPreset{};
 SystemBlock g_SysBlock{};
-constinit const std::span<std::uint8_t, CHANNEL_TYPE_PLACES> g_ChannelType{
-    g_SysBlock.data() + SB_CHANNEL_TYPES, CHANNEL_TYPE_PLACES};
+constinit const std::span<std::uint8_t, CHANNEL_TYPE_PLACES> g_ChannelType{g_SysBlock.data() + SB_CHANNEL_TYPES,
+                                                                           CHANNEL_TYPE_PLACES};
 SeatTable g_SeatTable{};
 std::array<std::uint8_t, SYS_AUX_SIZE> g_SysAux{};
 std::atomic<std::uint8_t> g_InputSource{0};
@@ -35,8 +35,8 @@ int g_bChineseMsg = 0;
 namespace {
 
 constexpr std::array<int, OUTPUT_BAND_COUNT> kOutDefaultBandFreq = {
-    20,   26,   33,   41,   51,   62,   81,   101,  124,   161,   201,   251,   316,   401,   501,  631,
-    801,  1001, 1251, 1601, 2001, 2501, 3151, 4001, 5001, 6299, 8001, 10001, 12501, 16001, 20000};
+    20,  26,   33,   41,   51,   62,   81,   101,  124,  161,  201,  251,   316,   401,   501,  631,
+    801, 1001, 1251, 1601, 2001, 2501, 3151, 4001, 5001, 6299, 8001, 10001, 12501, 16001, 20000};
 
 constexpr void PutU16(OutDefaultBlock& b, int offset, int value)
 {
@@ -100,26 +100,21 @@ constinit const std::array<OutDefaultBlock, OUTPUT_COUNT> g_OutDefaults = MakeOu
 // ---- tables ----------------------------------------------------------------------------------------
 
 const std::array<double, FREQ_POINTS> g_FreqTable = {
-    19.7,  20.3,  20.9,  21.5,  22.1,  22.7,  23.4,  24.1,  24.8,  25.5,  26.3,  27,
-    27.8,  28.7,  29.5,  30.4,  31.3,  32.2,  33.1,  34.1,  35.1,  36.1,  37.2,  38.3,
-    39.4,  40.5,  41.7,  42.9,  44.2,  45.5,  46.8,  48.2,  49.6,  51.1,  52.6,  54.1,
-    55.7,  57.3,  59,    60.7,  62.5,  64.3,  66.2,  68.2,  70.2,  72.2,  74.3,  76.5,
-    78.7,  81.1,  83.4,  85.9,  88.4,  91,    93.6,  96.4,  99.2,  102,   105,   108,
-    111,   115,   118,   121,   125,   129,   132,   136,   140,   144,   149,   153,
-    158,   162,   167,   172,   179,   182,   187,   193,   198,   204,   210,   216,
-    223,   229,   236,   243,   250,   257,   265,   273,   281,   289,   297,   306,
-    315,   324,   334,   344,   354,   364,   375,   386,   397,   409,   420,   433,
-    445,   459,   472,   486,   500,   515,   530,   545,   561,   578,   595,   612,
-    630,   648,   667,   687,   707,   728,   749,   771,   794,   817,   841,   866,
-    891,   917,   944,   972,   1000,  1030,  1060,  1090,  1123,  1155,  1190,  1224,
-    1260,  1297,  1335,  1374,  1414,  1456,  1498,  1542,  1587,  1634,  1682,  1731,
-    1782,  1834,  1888,  1943,  2000,  2059,  2119,  2181,  2245,  2311,  2378,  2448,
-    2520,  2594,  2670,  2748,  2828,  2911,  2997,  3084,  3175,  3268,  3364,  3462,
-    3564,  3668,  3776,  3886,  4000,  4117,  4238,  4362,  4490,  4621,  4757,  4896,
-    5000,  5187,  5339,  5496,  5657,  5823,  5993,  6169,  6350,  6536,  6727,  6924,
-    7127,  7336,  7551,  7772,  8000,  8234,  8476,  8724,  8980,  9243,  9514,  9792,
-    10079, 10374, 10679, 10992, 11314, 11645, 11987, 12338, 12699, 13071, 13454, 13849,
-    14254, 14672, 15102, 15545, 16000, 16469, 16951, 17448, 17959, 18486, 19027, 19585,
+    19.7,  20.3,  20.9,  21.5,  22.1,  22.7,  23.4,  24.1,  24.8,  25.5,  26.3,  27,    27.8,  28.7,  29.5,  30.4,
+    31.3,  32.2,  33.1,  34.1,  35.1,  36.1,  37.2,  38.3,  39.4,  40.5,  41.7,  42.9,  44.2,  45.5,  46.8,  48.2,
+    49.6,  51.1,  52.6,  54.1,  55.7,  57.3,  59,    60.7,  62.5,  64.3,  66.2,  68.2,  70.2,  72.2,  74.3,  76.5,
+    78.7,  81.1,  83.4,  85.9,  88.4,  91,    93.6,  96.4,  99.2,  102,   105,   108,   111,   115,   118,   121,
+    125,   129,   132,   136,   140,   144,   149,   153,   158,   162,   167,   172,   179,   182,   187,   193,
+    198,   204,   210,   216,   223,   229,   236,   243,   250,   257,   265,   273,   281,   289,   297,   306,
+    315,   324,   334,   344,   354,   364,   375,   386,   397,   409,   420,   433,   445,   459,   472,   486,
+    500,   515,   530,   545,   561,   578,   595,   612,   630,   648,   667,   687,   707,   728,   749,   771,
+    794,   817,   841,   866,   891,   917,   944,   972,   1000,  1030,  1060,  1090,  1123,  1155,  1190,  1224,
+    1260,  1297,  1335,  1374,  1414,  1456,  1498,  1542,  1587,  1634,  1682,  1731,  1782,  1834,  1888,  1943,
+    2000,  2059,  2119,  2181,  2245,  2311,  2378,  2448,  2520,  2594,  2670,  2748,  2828,  2911,  2997,  3084,
+    3175,  3268,  3364,  3462,  3564,  3668,  3776,  3886,  4000,  4117,  4238,  4362,  4490,  4621,  4757,  4896,
+    5000,  5187,  5339,  5496,  5657,  5823,  5993,  6169,  6350,  6536,  6727,  6924,  7127,  7336,  7551,  7772,
+    8000,  8234,  8476,  8724,  8980,  9243,  9514,  9792,  10079, 10374, 10679, 10992, 11314, 11645, 11987, 12338,
+    12699, 13071, 13454, 13849, 14254, 14672, 15102, 15545, 16000, 16469, 16951, 17448, 17959, 18486, 19027, 19585,
     20000};
 
 namespace {
@@ -140,8 +135,8 @@ std::array<double, Q_POINTS> MakeQTable()
 const std::array<double, Q_POINTS> g_QTable = MakeQTable();
 
 const std::array<int, OUTPUT_BAND_COUNT> g_IsoFreq31 = {
-    20,   25,   32,   40,   50,   63,   80,   100,  125,   160,   200,   250,   315,   400,   500,  630,
-    800,  1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300, 8000, 10000, 12500, 16000, 20000};
+    20,  25,   32,   40,   50,   63,   80,   100,  125,  160,  200,  250,   315,   400,   500,  630,
+    800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300, 8000, 10000, 12500, 16000, 20000};
 const std::array<int, INPUT_BAND_COUNT> g_MicBandFreq = {40, 80, 160, 317, 632, 1261, 2515, 5018, 10000};
 const std::array<int, INPUT_BAND_COUNT> g_MusicBandFreq = {40, 80, 160, 317, 632, 1261, 2515, 5018, 10000};
 const std::array<int, EFFECT_BAND_COUNT> g_EffectBandFreq = {100, 1000, 10000};
@@ -154,13 +149,10 @@ const int g_nDeviceId = 1;
 namespace {
 
 const char* const kChannelTypeNames[] = {
-    "空",
-    "前左高频", "前左中频", "前左低频", "前左中高频", "前左中低频", "前左全频",
-    "前右高频", "前右中频", "前右低频", "前右中高频", "前右中低频", "前右全频",
-    "后左高频", "后左中低频", "后左全频",
-    "后右高频", "后右中低频", "后右全频",
-    "中置高频", "中置中低频", "中置全频",
-    "左超低", "右超低", "超低", "前自定义", "后自定义",
+    "空",         "前左高频", "前左中频", "前左低频",   "前左中高频", "前左中低频", "前左全频",
+    "前右高频",   "前右中频", "前右低频", "前右中高频", "前右中低频", "前右全频",   "后左高频",
+    "后左中低频", "后左全频", "后右高频", "后右中低频", "后右全频",   "中置高频",   "中置中低频",
+    "中置全频",   "左超低",   "右超低",   "超低",       "前自定义",   "后自定义",
 };
 
 void SetFlatBands(std::span<std::uint8_t> block, int count)
@@ -185,8 +177,8 @@ void ResetEffectBlock(std::span<std::uint8_t> block)
 
 void ResetSystemBlock() REQUIRES(g_csComm)
 {
-    static constexpr std::uint8_t kDefaultTypes[] = {CT_FL_HIGH,    CT_FR_HIGH, CT_FL_MID_LOW, CT_FR_MID_LOW,
-                                                     CT_RL_FULL,    CT_RR_FULL, CT_SUB};
+    static constexpr std::uint8_t kDefaultTypes[] = {CT_FL_HIGH, CT_FR_HIGH, CT_FL_MID_LOW, CT_FR_MID_LOW,
+                                                     CT_RL_FULL, CT_RR_FULL, CT_SUB};
     g_SysBlock.fill(0);
     SetU16(&g_SysBlock[SB_MASTER_VOLUME], 60);
     g_SysBlock[SB_MASTER_MUTE] = 1;
@@ -268,17 +260,26 @@ std::span<const std::uint8_t> OutputBlockOf(const PresetImage& image, int channe
     return BlockAt(image, IMG_OUTPUT + OUTPUT_BLOCK_SIZE * channel, OUTPUT_BLOCK_SIZE);
 }
 
-std::span<std::uint8_t> MicBlockOf(PresetImage& image) { return BlockAt(image, IMG_MIC, INPUT_BLOCK_SIZE); }
+std::span<std::uint8_t> MicBlockOf(PresetImage& image)
+{
+    return BlockAt(image, IMG_MIC, INPUT_BLOCK_SIZE);
+}
 std::span<const std::uint8_t> MicBlockOf(const PresetImage& image)
 {
     return BlockAt(image, IMG_MIC, INPUT_BLOCK_SIZE);
 }
-std::span<std::uint8_t> MusicBlockOf(PresetImage& image) { return BlockAt(image, IMG_MUSIC, INPUT_BLOCK_SIZE); }
+std::span<std::uint8_t> MusicBlockOf(PresetImage& image)
+{
+    return BlockAt(image, IMG_MUSIC, INPUT_BLOCK_SIZE);
+}
 std::span<const std::uint8_t> MusicBlockOf(const PresetImage& image)
 {
     return BlockAt(image, IMG_MUSIC, INPUT_BLOCK_SIZE);
 }
-std::span<std::uint8_t> EffectBlockOf(PresetImage& image) { return BlockAt(image, IMG_EFFECT, EFFECT_BLOCK_SIZE); }
+std::span<std::uint8_t> EffectBlockOf(PresetImage& image)
+{
+    return BlockAt(image, IMG_EFFECT, EFFECT_BLOCK_SIZE);
+}
 std::span<const std::uint8_t> EffectBlockOf(const PresetImage& image)
 {
     return BlockAt(image, IMG_EFFECT, EFFECT_BLOCK_SIZE);
@@ -337,7 +338,10 @@ int TruncToInt(double v)
 }
 
 // Pixels per decade, or 0 when the plot is too narrow for three decades.
-int DecadeWidth(int width) { return width >= 3 ? width / 3 : 0; }
+int DecadeWidth(int width)
+{
+    return width >= 3 ? width / 3 : 0;
+}
 
 }  // namespace
 
@@ -348,7 +352,10 @@ double GainToYf(double dB, int height)
     return height / 40.0 * (20.0 - dB);
 }
 
-int GainToY(double dB, int height) { return TruncToInt(GainToYf(dB, height) + 0.5); }
+int GainToY(double dB, int height)
+{
+    return TruncToInt(GainToYf(dB, height) + 0.5);
+}
 
 double FreqToXf(double hz, int width)
 {
@@ -358,7 +365,10 @@ double FreqToXf(double hz, int width)
     return std::log10(hz / 20.0) * decade;
 }
 
-int FreqToX(double hz, int width) { return TruncToInt(FreqToXf(hz, width)); }
+int FreqToX(double hz, int width)
+{
+    return TruncToInt(FreqToXf(hz, width));
+}
 
 double YToGain(int y, int height)
 {
@@ -398,7 +408,10 @@ int QIndexFromValue(double q)
     return MAX_Q_INDEX;
 }
 
-double QValue(int index) { return g_QTable[std::size_t(std::clamp(index, 0, MAX_Q_INDEX))]; }
+double QValue(int index)
+{
+    return g_QTable[std::size_t(std::clamp(index, 0, MAX_Q_INDEX))];
+}
 
 // ---- text fields -------------------------------------------------------------------------------------
 
@@ -421,7 +434,10 @@ void StoreText(std::uint8_t* field, int size, const std::string& text, std::size
     std::memset(field + count, fill, std::size_t(size) - count);
 }
 
-const char* LengthErrorText() { return MsgText("字符长度错误!", "char Len error!"); }
+const char* LengthErrorText()
+{
+    return MsgText("字符长度错误!", "char Len error!");
+}
 
 std::string TextOfBytes(const std::uint8_t* field, int count)
 {
@@ -475,9 +491,15 @@ int CStringToFieldPadded(std::uint8_t* field, int len, const std::string& text, 
     return 1;
 }
 
-std::string FieldToCString(const std::uint8_t* field, int size) { return TextOfBytes(field, size - 1); }
+std::string FieldToCString(const std::uint8_t* field, int size)
+{
+    return TextOfBytes(field, size - 1);
+}
 
-std::string FieldToCStringFull(const std::uint8_t* field, int size) { return TextOfBytes(field, size); }
+std::string FieldToCStringFull(const std::uint8_t* field, int size)
+{
+    return TextOfBytes(field, size);
+}
 
 // ---- name checks and texts ---------------------------------------------------------------------------
 
@@ -485,7 +507,7 @@ bool IsDuplicatePresetName(int index, const std::uint8_t* name, int bStored, int
 {
     if (name == nullptr || len <= 0)
         return false;
-    CommLock lock(g_csComm);   // the reply parser stores names read back from the processor
+    CommLock lock(g_csComm);  // the reply parser stores names read back from the processor
     const std::size_t count = std::size_t(std::min(len, NAME_FIELD_SIZE));
     auto same = [&](const std::uint8_t* other) { return std::memcmp(other, name, count) == 0; };
     if (bStored) {
@@ -500,7 +522,10 @@ bool IsDuplicatePresetName(int index, const std::uint8_t* name, int bStored, int
     return false;
 }
 
-bool IsBlankText(const std::string& text) { return TrimSpaces(text).empty(); }
+bool IsBlankText(const std::string& text)
+{
+    return TrimSpaces(text).empty();
+}
 
 std::string DelayCodeText(int code)
 {

@@ -8,16 +8,26 @@
 
 // Parameter bytes of the EffectBlock: item 16 holds A1..A5, item 17 B1..B6.
 const std::array<CEffect_Data::ParamByte, 5> CEffect_Data::kParamsA = {{
-    {128, &CEffect_Data::m_nA1}, {129, &CEffect_Data::m_nA2}, {130, &CEffect_Data::m_nA3},
-    {131, &CEffect_Data::m_nA4}, {134, &CEffect_Data::m_nA5},
+    {128, &CEffect_Data::m_nA1},
+    {129, &CEffect_Data::m_nA2},
+    {130, &CEffect_Data::m_nA3},
+    {131, &CEffect_Data::m_nA4},
+    {134, &CEffect_Data::m_nA5},
 }};
 const std::array<CEffect_Data::ParamByte, 6> CEffect_Data::kParamsB = {{
-    {136, &CEffect_Data::m_nB1}, {137, &CEffect_Data::m_nB2}, {138, &CEffect_Data::m_nB3},
-    {139, &CEffect_Data::m_nB4}, {140, &CEffect_Data::m_nB5}, {143, &CEffect_Data::m_nB6},
+    {136, &CEffect_Data::m_nB1},
+    {137, &CEffect_Data::m_nB2},
+    {138, &CEffect_Data::m_nB3},
+    {139, &CEffect_Data::m_nB4},
+    {140, &CEffect_Data::m_nB5},
+    {143, &CEffect_Data::m_nB6},
 }};
 
 namespace {
-std::string PercentText(int v) { return FormatText("%d%%", v); }
+std::string PercentText(int v)
+{
+    return FormatText("%d%%", v);
+}
 }  // namespace
 
 CEffect_Data::CEffect_Data() : m_Argb(g_CurveArgb[CURVE_EFFECT])
@@ -99,12 +109,36 @@ void CEffect_Data::SetPreDelay(int v)
     StoreAndMark(m_nB6, v, m_bPendingB);
 }
 
-void CEffect_Data::SetPendingName(int v) { ModelLock lock(g_csModel); m_bPendingName = v; }
-void CEffect_Data::SetPendingA(int v) { ModelLock lock(g_csModel); m_bPendingA = v; }
-void CEffect_Data::SetPendingB(int v) { ModelLock lock(g_csModel); m_bPendingB = v; }
-int CEffect_Data::GetPendingName() const { ModelLock lock(g_csModel); return m_bPendingName; }
-int CEffect_Data::GetPendingA() const { ModelLock lock(g_csModel); return m_bPendingA; }
-int CEffect_Data::GetPendingB() const { ModelLock lock(g_csModel); return m_bPendingB; }
+void CEffect_Data::SetPendingName(int v)
+{
+    ModelLock lock(g_csModel);
+    m_bPendingName = v;
+}
+void CEffect_Data::SetPendingA(int v)
+{
+    ModelLock lock(g_csModel);
+    m_bPendingA = v;
+}
+void CEffect_Data::SetPendingB(int v)
+{
+    ModelLock lock(g_csModel);
+    m_bPendingB = v;
+}
+int CEffect_Data::GetPendingName() const
+{
+    ModelLock lock(g_csModel);
+    return m_bPendingName;
+}
+int CEffect_Data::GetPendingA() const
+{
+    ModelLock lock(g_csModel);
+    return m_bPendingA;
+}
+int CEffect_Data::GetPendingB() const
+{
+    ModelLock lock(g_csModel);
+    return m_bPendingB;
+}
 
 void CEffect_Data::SetAllPending(int v)
 {
@@ -248,16 +282,46 @@ std::string CEffect_Data::FormatBalance() const
     return "";
 }
 
-std::string CEffect_Data::FormatDelay() const { return FormatText("%dms", 2 * m_nA2); }
-std::string CEffect_Data::FormatParamA3() const { return PercentText(m_nA3); }
-std::string CEffect_Data::FormatParamA4() const { return PercentText(m_nA4); }
-std::string CEffect_Data::FormatParamA5() const { return FormatText("%d", m_nA5); }
-std::string CEffect_Data::FormatTime() const { return FormatText("%0.1fs", m_nB1 * 0.1); }
-std::string CEffect_Data::FormatParamB2() const { return PercentText(m_nB2); }
-std::string CEffect_Data::FormatParamB3() const { return FormatText("%d", m_nB3); }
-std::string CEffect_Data::FormatParamB4() const { return PercentText(m_nB4); }
-std::string CEffect_Data::FormatParamB5() const { return PercentText(m_nB5); }
-std::string CEffect_Data::FormatPreDelay() const { return FormatText("%dms", m_nB6); }
+std::string CEffect_Data::FormatDelay() const
+{
+    return FormatText("%dms", 2 * m_nA2);
+}
+std::string CEffect_Data::FormatParamA3() const
+{
+    return PercentText(m_nA3);
+}
+std::string CEffect_Data::FormatParamA4() const
+{
+    return PercentText(m_nA4);
+}
+std::string CEffect_Data::FormatParamA5() const
+{
+    return FormatText("%d", m_nA5);
+}
+std::string CEffect_Data::FormatTime() const
+{
+    return FormatText("%0.1fs", m_nB1 * 0.1);
+}
+std::string CEffect_Data::FormatParamB2() const
+{
+    return PercentText(m_nB2);
+}
+std::string CEffect_Data::FormatParamB3() const
+{
+    return FormatText("%d", m_nB3);
+}
+std::string CEffect_Data::FormatParamB4() const
+{
+    return PercentText(m_nB4);
+}
+std::string CEffect_Data::FormatParamB5() const
+{
+    return PercentText(m_nB5);
+}
+std::string CEffect_Data::FormatPreDelay() const
+{
+    return FormatText("%dms", m_nB6);
+}
 
 // ---- archive ------------------------------------------------------------------------------
 
@@ -274,8 +338,8 @@ int CEffect_Data::Serialize(CArchive& ar)
     {
         ImageLock lock;
         r.Text(m_strName);
-        for (int* field : {&m_nA1, &m_nA2, &m_nA3, &m_nA4, &m_nA5, &m_nB1, &m_nB2, &m_nB3, &m_nB4, &m_nB6,
-                           &m_bAllBypassed})
+        for (int* field :
+             {&m_nA1, &m_nA2, &m_nA3, &m_nA4, &m_nA5, &m_nB1, &m_nB2, &m_nB3, &m_nB4, &m_nB6, &m_bAllBypassed})
             r.Long(*field);
     }
     return r.Ok() && m_Eq.Serialize(ar);

@@ -30,17 +30,17 @@ public:
 
     // ---- setters ----
     void SetName(const std::string& name);
-    void SetBalance(int v);       // A1
-    void SetDelay(int v);         // A2, 2 ms steps
+    void SetBalance(int v);  // A1
+    void SetDelay(int v);    // A2, 2 ms steps
     void SetParamA3(int v);
     void SetParamA4(int v);
     void SetParamA5(int v);
-    void SetTime(int v);          // B1, 0.1 s steps
+    void SetTime(int v);  // B1, 0.1 s steps
     void SetParamB2(int v);
     void SetParamB3(int v);
     void SetParamB4(int v);
     void SetParamB5(int v);
-    void SetPreDelay(int v);      // B6, ms
+    void SetPreDelay(int v);  // B6, ms
     void SetNameItem(int item) { m_nNameItem = item; }
     void SetParamsAItem(int item) { m_nParamsAItem = item; }
     void SetParamsBItem(int item) { m_nParamsBItem = item; }
@@ -94,7 +94,7 @@ public:
     // Unpacks any EffectBlock (at least 152 bytes); returns the number of band nodes (3), or
     // 0 for a block too short, which changes nothing.
     int LoadFromImage(std::span<const std::uint8_t> block);
-    void LoadCrossover(const std::uint8_t* item);    // the block's bytes 120..127
+    void LoadCrossover(const std::uint8_t* item);  // the block's bytes 120..127
     // Packs the record into the live set's effect block; no frame.
     void SaveToImage();
     // The archived record (nothing archives the model yet): name, A1 to A5, B1 to B4, B6,
@@ -108,7 +108,7 @@ public:
 
     // ---- curve ----
     void SetCurveRect(const CRect& plot);
-    void UpdateCurve();            // the zero line is never updated
+    void UpdateCurve();  // the zero line is never updated
     int UpdateAllBypassed();
     int TakeCrossoverPending();
 

@@ -17,9 +17,15 @@ constexpr double kSmallestBandwidth = 0.09;  // what a bandwidth index below 4 s
 constexpr int kSmallestQIndex = 4;
 
 // Any frequency at or below zero is taken as the bottom of the range before a ratio is formed.
-int NonZeroFreq(int hz) { return hz <= 0 ? MIN_FREQ : hz; }
+int NonZeroFreq(int hz)
+{
+    return hz <= 0 ? MIN_FREQ : hz;
+}
 
-std::string QText(double q) { return FormatText(q > 10.0 ? "%.2f" : "%.3f", q); }
+std::string QText(double q)
+{
+    return FormatText(q > 10.0 ? "%.2f" : "%.3f", q);
+}
 
 }  // namespace
 
@@ -30,13 +36,20 @@ CFilter::CFilter() = default;
 
 int CFilter::GetGainPos() const
 {
-    if (IsBypassed()) return 200;
+    if (IsBypassed())
+        return 200;
     return static_cast<int>((m_dGain + 20.0) * 100.0 / 10.0 + 0.5);
 }
 
-int CFilter::GetQIndex() const { return static_cast<int>((m_dBandwidth - 0.05) / 0.01 + 0.05); }
+int CFilter::GetQIndex() const
+{
+    return static_cast<int>((m_dBandwidth - 0.05) / 0.01 + 0.05);
+}
 
-int CFilter::IsBypassed() const { return m_bAllBypass ? m_bAllBypass : m_bOwnBypass; }
+int CFilter::IsBypassed() const
+{
+    return m_bAllBypass ? m_bAllBypass : m_bOwnBypass;
+}
 
 int CFilter::GetTypeIndex() const
 {
@@ -50,7 +63,10 @@ int CFilter::GetTypeIndex() const
 // ---------------------------------------------------------------------------------------
 // Setters
 
-void CFilter::Mark() { m_bPending = g_bOnline.load(); }
+void CFilter::Mark()
+{
+    m_bPending = g_bOnline.load();
+}
 
 // Band markers follow gain and bandwidth; crossover markers only the frequency.
 void CFilter::PlaceMarker()
@@ -65,23 +81,30 @@ void CFilter::SetFreq(int hz, int bMark)
 {
     if (bMark) {
         m_nFreq = hz;
-        if (!m_bBandNode && m_pSlider) m_pSlider->SetFrequency(hz);
+        if (!m_bBandNode && m_pSlider)
+            m_pSlider->SetFrequency(hz);
         // Offline nothing is sent, so the device frequency follows at once (bands and
         // crossovers alike) and a file saved offline keeps the edit.
-        if (!g_bOnline.load()) m_nDeviceFreq = hz;
+        if (!g_bOnline.load())
+            m_nDeviceFreq = hz;
         m_nDeviceFreq = NonZeroFreq(m_nDeviceFreq);
         // A rise of an octave or more is left to the poll, which glides it up step by step.
-        if (m_nFreq / m_nDeviceFreq < 2) m_nDeviceFreq = m_nFreq;
+        if (m_nFreq / m_nDeviceFreq < 2)
+            m_nDeviceFreq = m_nFreq;
     } else {
         m_nFreq = hz;
         m_nDeviceFreq = hz;
     }
     PlaceMarker();
     Recalc();
-    if (bMark) Mark();
+    if (bMark)
+        Mark();
 }
 
-void CFilter::SetDeviceFreq(int hz) { m_nDeviceFreq = hz; }
+void CFilter::SetDeviceFreq(int hz)
+{
+    m_nDeviceFreq = hz;
+}
 
 void CFilter::StepDeviceFreq(int flag)
 {
@@ -126,7 +149,8 @@ void CFilter::SetGainPos(int pos)
 void CFilter::SetGain(double dB)
 {
     m_dGain = dB;
-    if (m_bBandNode) PlaceBandMarker();
+    if (m_bBandNode)
+        PlaceBandMarker();
     Recalc();
     Mark();
 }
@@ -139,7 +163,8 @@ void CFilter::SetQIndex(int index)
 void CFilter::SetBandwidth(double octaves)
 {
     m_dBandwidth = octaves;
-    if (m_bBandNode) PlaceHandles();
+    if (m_bBandNode)
+        PlaceHandles();
     Recalc();
     Mark();
 }
@@ -148,20 +173,23 @@ void CFilter::SetSlope(int code, int bMark)
 {
     m_nSlope = code;
     Recalc();
-    if (bMark) Mark();
+    if (bMark)
+        Mark();
 }
 
 void CFilter::SetFamily(int family, int bMark)
 {
     m_nFamily = family;
     Recalc();
-    if (bMark) Mark();
+    if (bMark)
+        Mark();
 }
 
 void CFilter::SetType(int type)
 {
     m_nType = type;
-    if (type == FILTER_LOW_PASS) m_nDeviceFreq = MAX_FREQ;
+    if (type == FILTER_LOW_PASS)
+        m_nDeviceFreq = MAX_FREQ;
     Recalc();
     Mark();
 }
@@ -186,31 +214,42 @@ void CFilter::SetTypeIndex(int index)
 // A low shelf stays at or below 2 kHz, a high shelf at or above it.
 void CFilter::MakeShelf(int type, int slope)
 {
-    if (slope != 0 && slope != 1) return;
+    if (slope != 0 && slope != 1)
+        return;
     m_nType = type;
     m_nSlope = slope;
-    if (type == FILTER_LOW_SHELF) m_nFreq = std::min(m_nFreq, SHELF_LIMIT_HZ);
-    if (type == FILTER_HIGH_SHELF) m_nFreq = std::max(m_nFreq, SHELF_LIMIT_HZ);
+    if (type == FILTER_LOW_SHELF)
+        m_nFreq = std::min(m_nFreq, SHELF_LIMIT_HZ);
+    if (type == FILTER_HIGH_SHELF)
+        m_nFreq = std::max(m_nFreq, SHELF_LIMIT_HZ);
     PlaceBandMarker();
     Recalc();
     Mark();
 }
 
-void CFilter::SetLowShelf(int slope) { MakeShelf(FILTER_LOW_SHELF, slope); }
+void CFilter::SetLowShelf(int slope)
+{
+    MakeShelf(FILTER_LOW_SHELF, slope);
+}
 
-void CFilter::SetHighShelf(int slope) { MakeShelf(FILTER_HIGH_SHELF, slope); }
+void CFilter::SetHighShelf(int slope)
+{
+    MakeShelf(FILTER_HIGH_SHELF, slope);
+}
 
 // A band at exactly 0 dB stays bypassed whatever is asked: its gain code is 0 dB either way.
 void CFilter::SetBypass(int bypass)
 {
     if (m_bAllBypass) {
         m_bAllBypass = 0;
-        if (m_dGain == 0.0) return;
+        if (m_dGain == 0.0)
+            return;
     } else if (m_bOwnBypass == bypass || m_dGain == 0.0) {
         return;
     }
     m_bOwnBypass = bypass;
-    if (!bypass) m_bAllBypass = 0;
+    if (!bypass)
+        m_bAllBypass = 0;
     PlaceMarker();
     Recalc();
     Mark();
@@ -260,17 +299,27 @@ void CFilter::CopyFrom(const CFilter& source)
 // ---------------------------------------------------------------------------------------
 // Texts
 
-std::string CFilter::FormatFreq() const { return std::to_string(m_nFreq) + "Hz"; }
+std::string CFilter::FormatFreq() const
+{
+    return std::to_string(m_nFreq) + "Hz";
+}
 
 std::string CFilter::FormatGain() const
 {
-    if (m_bAllBypass || m_bOwnBypass) return "0.0dB";
+    if (m_bAllBypass || m_bOwnBypass)
+        return "0.0dB";
     return FormatText("%0.1fdB", m_dGain);
 }
 
-std::string CFilter::FormatBandwidth() const { return FormatText("%0.2fOct", m_dBandwidth); }
+std::string CFilter::FormatBandwidth() const
+{
+    return FormatText("%0.2fOct", m_dBandwidth);
+}
 
-std::string CFilter::FormatQ() const { return QText(QValue(GetQIndex())); }
+std::string CFilter::FormatQ() const
+{
+    return QText(QValue(GetQIndex()));
+}
 
 std::string CFilter::FormatFamily() const
 {
@@ -296,9 +345,12 @@ std::string CFilter::FormatSlope() const
     static const char* const kFullList[] = {"12dB/Oct", "18dB/Oct", "24dB/Oct", "30dB/Oct",
                                             "36dB/Oct", "42dB/Oct", "48dB/Oct", "OFF"};
     static const char* const kShortList[] = {"12dB/Oct", "24dB/Oct"};
-    if (m_nSlope < 0) return {};
-    if (m_nSlopeList == 0 && m_nSlope < 8) return kFullList[m_nSlope];
-    if (m_nSlopeList == 1 && m_nSlope < 2) return kShortList[m_nSlope];
+    if (m_nSlope < 0)
+        return {};
+    if (m_nSlopeList == 0 && m_nSlope < 8)
+        return kFullList[m_nSlope];
+    if (m_nSlopeList == 1 && m_nSlope < 2)
+        return kShortList[m_nSlope];
     return {};
 }
 
@@ -317,21 +369,12 @@ std::string CFilter::MakeGraphLabel()
     const std::string gain = (m_bAllBypass || m_bOwnBypass) ? "0.0" : FormatText("%.1f", m_dGain);
     const std::string freq = std::to_string(m_nFreq);
     switch (m_nType) {
-    case FILTER_PEAKING:
-        m_strLabel = "G:" + gain + "-F:" + freq + "-Q:" + QText(QValue(GetQIndex()));
-        break;
-    case FILTER_LOW_SHELF:
-        m_strLabel = "Lo " + freq + "-" + FormatShelfSlope() + " G" + gain;
-        break;
-    case FILTER_HIGH_SHELF:
-        m_strLabel = "Hi F:" + freq + "-" + FormatShelfSlope() + " G:" + gain;
-        break;
+    case FILTER_PEAKING: m_strLabel = "G:" + gain + "-F:" + freq + "-Q:" + QText(QValue(GetQIndex())); break;
+    case FILTER_LOW_SHELF: m_strLabel = "Lo " + freq + "-" + FormatShelfSlope() + " G" + gain; break;
+    case FILTER_HIGH_SHELF: m_strLabel = "Hi F:" + freq + "-" + FormatShelfSlope() + " G:" + gain; break;
     case FILTER_HIGH_PASS:
-    case FILTER_LOW_PASS:
-        m_strLabel = "F:" + freq;
-        break;
-    default:
-        break;
+    case FILTER_LOW_PASS: m_strLabel = "F:" + freq; break;
+    default: break;
     }
     return m_strLabel;
 }
@@ -344,20 +387,23 @@ namespace {
 void PutLong(std::vector<std::uint8_t>& out, int value)
 {
     const auto v = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
 void PutDouble(std::vector<std::uint8_t>& out, double value)
 {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    for (int shift = 0; shift < 64; shift += 8) out.push_back(static_cast<std::uint8_t>(bits >> shift));
+    for (int shift = 0; shift < 64; shift += 8)
+        out.push_back(static_cast<std::uint8_t>(bits >> shift));
 }
 
 int GetLong(const std::uint8_t*& p)
 {
     std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | p[i];
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | p[i];
     p += 4;
     return static_cast<int>(v);
 }
@@ -365,7 +411,8 @@ int GetLong(const std::uint8_t*& p)
 double GetDouble(const std::uint8_t*& p)
 {
     std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) bits = (bits << 8) | p[i];
+    for (int i = 7; i >= 0; --i)
+        bits = (bits << 8) | p[i];
     p += 8;
     double value;
     std::memcpy(&value, &bits, sizeof value);
@@ -390,7 +437,8 @@ void CFilter::Store(std::vector<std::uint8_t>& archive) const
 
 std::size_t CFilter::Load(const std::uint8_t* data, std::size_t size)
 {
-    if (size < kArchiveSize) return 0;
+    if (size < kArchiveSize)
+        return 0;
     const std::uint8_t* p = data;
     m_nType = GetLong(p);
     m_nFreq = GetLong(p);
@@ -415,6 +463,7 @@ int CFilter::Serialize(CArchive& ar)
         return ar.Write(archive);
     }
     std::array<std::uint8_t, kArchiveSize> data;
-    if (!ar.Read(data)) return 0;
+    if (!ar.Read(data))
+        return 0;
     return Load(data.data(), data.size()) != 0;
 }

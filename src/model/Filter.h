@@ -65,10 +65,10 @@ public:
     std::uint8_t GetItemCodeByte() const { return static_cast<std::uint8_t>(m_nItemCode); }
 
     // --- derived values ---
-    int GetGainPos() const;   // 0..400 in 0.1 dB steps, 200 = 0 dB (also when bypassed)
-    int GetQIndex() const;    // bandwidth as an index of g_QTable
-    int IsBypassed() const;   // the channel-wide bypass when set, else the own bypass
-    int GetTypeIndex() const; // 0 peaking, 1..2 low shelf, 3..4 high shelf
+    int GetGainPos() const;    // 0..400 in 0.1 dB steps, 200 = 0 dB (also when bypassed)
+    int GetQIndex() const;     // bandwidth as an index of g_QTable
+    int IsBypassed() const;    // the channel-wide bypass when set, else the own bypass
+    int GetTypeIndex() const;  // 0 peaking, 1..2 low shelf, 3..4 high shelf
 
     // --- setters (those that change a sent value mark the node with g_bOnline) ---
     void SetFreq(int hz, int bMark);

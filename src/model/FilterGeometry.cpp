@@ -26,11 +26,15 @@ CRect ToClient(int left, int top, int right, int bottom)
 GridColumns MakeGridColumns(int width)
 {
     GridColumns columns;
-    for (int i = 0; i < kCurvePointCount; ++i) columns[i] = FreqToX(g_FreqTable[i], width);
+    for (int i = 0; i < kCurvePointCount; ++i)
+        columns[i] = FreqToX(g_FreqTable[i], width);
     return columns;
 }
 
-void CFilter::SetGraphRect(const CRect& plot) { SetGraphRect(plot, MakeGridColumns(plot.Width())); }
+void CFilter::SetGraphRect(const CRect& plot)
+{
+    SetGraphRect(plot, MakeGridColumns(plot.Width()));
+}
 
 void CFilter::SetGraphRect(const CRect& plot, const GridColumns& columns)
 {
@@ -40,7 +44,8 @@ void CFilter::SetGraphRect(const CRect& plot, const GridColumns& columns)
     const int zeroY = GainToY(0.0, m_nGraphHeight) + GRAPH_PLOT_TOP;
     m_CurvePoints.front() = {GRAPH_PLOT_LEFT, zeroY};
     m_CurvePoints.back() = {m_nGraphWidth + GRAPH_PLOT_LEFT, zeroY};
-    for (int i = 0; i < kCurvePointCount; ++i) m_CurvePoints[i + 1].x = columns[i] + GRAPH_PLOT_LEFT;
+    for (int i = 0; i < kCurvePointCount; ++i)
+        m_CurvePoints[i + 1].x = columns[i] + GRAPH_PLOT_LEFT;
     Recalc();
 }
 
@@ -50,8 +55,10 @@ void CFilter::PlaceBandMarker()
     int left = FreqToX(m_nFreq, W) - kHalfMarker;
     int top = GainToY(IsBypassed() ? 0.0 : m_dGain, H) - kHalfMarker;
     left = std::max(left, -kHalfMarker);
-    if (top <= 0) top = 0;
-    if (m_nItemCode >= kFirstBandKeptInside && left <= 0) left = 0;
+    if (top <= 0)
+        top = 0;
+    if (m_nItemCode >= kFirstBandKeptInside && left <= 0)
+        left = 0;
     int right = left + kMarkerSize, bottom = top + kMarkerSize;
     if (right > W) {
         right = W;
@@ -148,7 +155,10 @@ void CFilter::PlaceHandles()
     m_rcLowHandle = {lowX - 7, cy - 6, lowX + 6, cy + 6};
 }
 
-void CFilter::BeginDrag(CPoint point) { m_ptDragOffset = point - m_rcMarker.CenterPoint(); }
+void CFilter::BeginDrag(CPoint point)
+{
+    m_ptDragOffset = point - m_rcMarker.CenterPoint();
+}
 
 void CFilter::BeginHandleDrag(CPoint point)
 {
@@ -160,7 +170,8 @@ void CFilter::BeginHandleDrag(CPoint point)
 
 int CFilter::DragPoint(CPoint point)
 {
-    if (IsCrossover()) return 0;
+    if (IsCrossover())
+        return 0;
     const int W = m_nGraphWidth, H = m_nGraphHeight;
     const CPoint p = point - m_ptDragOffset;
     const int x = std::clamp(p.x - GRAPH_PLOT_LEFT, 0, W);
@@ -168,17 +179,22 @@ int CFilter::DragPoint(CPoint point)
     const int oldFreq = m_nFreq;
     const int oldGainPos = GetGainPos();
 
-    if (!m_bGeq) m_nFreq = XToFreq(x, W);
+    if (!m_bGeq)
+        m_nFreq = XToFreq(x, W);
     // The graph moves the gain in whole dB.
     m_dGain = std::clamp(std::trunc(YToGain(y, H)), -20.0, 20.0);
     BypassByGain();
     // At the plot's top edge every move counts, so the pointer held above the plot keeps +20 dB.
     const int changed = m_nFreq != oldFreq || GetGainPos() != oldGainPos || y == 0;
-    if (changed) SetFreq(m_nFreq, MARK_EDIT);
-    if (m_nType == FILTER_LOW_SHELF && m_nFreq > SHELF_LIMIT_HZ) SetFreq(SHELF_LIMIT_HZ, MARK_EDIT);
-    if (m_nType == FILTER_HIGH_SHELF && m_nFreq < SHELF_LIMIT_HZ) SetFreq(SHELF_LIMIT_HZ, MARK_EDIT);
+    if (changed)
+        SetFreq(m_nFreq, MARK_EDIT);
+    if (m_nType == FILTER_LOW_SHELF && m_nFreq > SHELF_LIMIT_HZ)
+        SetFreq(SHELF_LIMIT_HZ, MARK_EDIT);
+    if (m_nType == FILTER_HIGH_SHELF && m_nFreq < SHELF_LIMIT_HZ)
+        SetFreq(SHELF_LIMIT_HZ, MARK_EDIT);
     m_dGain = GetGainPos() * 0.1 - 20.0;
-    if (m_pSlider) m_pSlider->SetPos(GetGainPos());
+    if (m_pSlider)
+        m_pSlider->SetPos(GetGainPos());
     PlaceBandMarker();
     Recalc();
     return changed;
@@ -204,10 +220,12 @@ int CFilter::CrossoverDragTarget(int f, int limitHz) const
     const bool highPass = m_nType == FILTER_HIGH_PASS;
     switch (m_nRole) {
     case 6:  // the effect keeps its crossovers apart: high-pass up to 1 kHz, low-pass from 5 kHz
-        if (highPass) return f > limitHz ? limitHz : std::min(f, 1000);
+        if (highPass)
+            return f > limitHz ? limitHz : std::min(f, 1000);
         return f < limitHz ? limitHz : std::max(f, 5000);
     case 9:  // the high-pass passes its limit only to go to the very top of the range
-        if (highPass) return f > limitHz ? (f == MAX_FREQ ? MAX_FREQ : limitHz) : f;
+        if (highPass)
+            return f > limitHz ? (f == MAX_FREQ ? MAX_FREQ : limitHz) : f;
         return std::max(f, limitHz);
     default:  // roles 0, 7 and 8
         return highPass ? std::min(f, limitHz) : std::max(f, limitHz);
@@ -228,8 +246,10 @@ int CFilter::DragCrossover(CPoint point, int limitHz)
     }
     x = std::min(x, m_nGraphWidth);
     const int f = XToFreq(x, m_nGraphWidth);
-    if (f == m_nFreq) return 0;
-    if (!IsCrossover()) return 0;
+    if (f == m_nFreq)
+        return 0;
+    if (!IsCrossover())
+        return 0;
     SetFreq(CrossoverDragTarget(f, limitHz), MARK_EDIT);
     return 1;
 }

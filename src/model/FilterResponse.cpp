@@ -68,7 +68,8 @@ PowerGain Unity()
 
 void ToDecibels(const PowerGain& power, std::array<double, kCurvePointCount>& response)
 {
-    for (int i = 0; i < kCurvePointCount; ++i) response[i] = 10.0 * std::log10(power[i]);
+    for (int i = 0; i < kCurvePointCount; ++i)
+        response[i] = 10.0 * std::log10(power[i]);
 }
 
 // ---- crossover tables ------------------------------------------------------------------------
@@ -123,15 +124,17 @@ constexpr std::array<BesselRow, kSlopeCount> kBesselLowPass = {{
     {{{0.6656, 0}, {1.1402, 0.4128}, {0.6216, 0.3245}, {0, 0}}},
     {{{1.2217, 0.3887}, {0.9686, 0.3505}, {0.5131, 0.2756}, {0, 0}}},
     {{{0.5937, 0}, {1.0944, 0.3395}, {0.8304, 0.3011}, {0.4332, 0.2381}}},
-    {{{0.117235677, 0.02064747}, {0.226516664, 0.0259273886}, {0.3067559, 0.0294683265},
-      {0.3494916166, 0.031272257}}},
+    {{{0.117235677, 0.02064747}, {0.226516664, 0.0259273886}, {0.3067559, 0.0294683265}, {0.3494916166, 0.031272257}}},
 }};
 
 constexpr std::array<double, kSlopeCount> kBesselLowPassDivisor = {
     1.3616541287, 1.75567236868, 2.1139176749, 1.0, 1.0, 1.0, 3.17961723751,
 };
 
-bool IsOddSlope(int s) { return s == 1 || s == 3 || s == 5; }
+bool IsOddSlope(int s)
+{
+    return s == 1 || s == 3 || s == 5;
+}
 
 // The Bessel low-pass has its own table of factors; every other crossover uses damping values.
 const Damping& DampingRow(int family, int s)
@@ -144,12 +147,12 @@ const Damping& DampingRow(int family, int s)
 }
 
 // The sections of a crossover built from damping values (all but the Bessel low-pass).
-void AddDampedSections(PowerGain& power, const Damping& d, int s,
-                       double w0, bool highPass)
+void AddDampedSections(PowerGain& power, const Damping& d, int s, double w0, bool highPass)
 {
     const double c = std::cos(w0), sn = std::sin(w0), t = std::tan(w0 / 2.0);
     for (int j = 0; j < kMaxSections; ++j) {
-        if (d[j] == 0.0) continue;
+        if (d[j] == 0.0)
+            continue;
         Section q;
         if (j == 0 && IsOddSlope(s)) {
             const double d0 = d[0];
@@ -160,24 +163,27 @@ void AddDampedSections(PowerGain& power, const Damping& d, int s,
             const double b0 = highPass ? (1.0 + c) / 2.0 : (1.0 - c) / 2.0;
             q = Section{b0, highPass ? -2.0 * b0 : 2.0 * b0, b0, 1.0 + x, -2.0 * c, 1.0 - x};
         }
-        if (q.a0 == 0.0) q.a0 = kZeroDenominator;
+        if (q.a0 == 0.0)
+            q.a0 = kZeroDenominator;
         MultiplySection(power, q);
     }
 }
 
-void AddBesselLowPassSections(PowerGain& power, const BesselRow& row,
-                              double w0)
+void AddBesselLowPassSections(PowerGain& power, const BesselRow& row, double w0)
 {
     const double t = std::tan(w0 / 2.0), t2 = t * t;
     for (const BesselPair& p : row) {
-        if (p.B == 0.0) continue;
-        MultiplySection(power, Section{t2, 2.0 * t2, t2, p.B * t + t2 + p.C, 2.0 * t2 - 2.0 * p.C,
-                                     t2 - p.B * t + p.C});
+        if (p.B == 0.0)
+            continue;
+        MultiplySection(power, Section{t2, 2.0 * t2, t2, p.B * t + t2 + p.C, 2.0 * t2 - 2.0 * p.C, t2 - p.B * t + p.C});
     }
 }
 
 // Slope code on the response's scale: on the short list code 1 is 24 dB/Oct.
-int EffectiveSlope(int slope, int slopeList) { return (slopeList == 1 && slope == 1) ? 2 : slope; }
+int EffectiveSlope(int slope, int slopeList)
+{
+    return (slopeList == 1 && slope == 1) ? 2 : slope;
+}
 
 // Codes that no table covers (they can arrive from the device or a file) draw flat.
 bool HasCrossoverTable(int family, int s)
@@ -185,11 +191,11 @@ bool HasCrossoverTable(int family, int s)
     return family >= 0 && family < FAMILY_COUNT && s >= 0 && s < kSlopeCount;
 }
 
-void AddCrossover(PowerGain& power, int freq, int family, int s,
-                  bool highPass)
+void AddCrossover(PowerGain& power, int freq, int family, int s, bool highPass)
 {
     double f = freq;
-    if (family == BESSEL) f /= highPass ? kBesselHighPassDivisor[s] : kBesselLowPassDivisor[s];
+    if (family == BESSEL)
+        f /= highPass ? kBesselHighPassDivisor[s] : kBesselLowPassDivisor[s];
     const double w0 = f * kDesignAngle;
     if (family == BESSEL && !highPass)
         AddBesselLowPassSections(power, kBesselLowPass[s], w0);
@@ -204,37 +210,52 @@ void SetSingleSection(std::array<double, kCurvePointCount>& response, Section q)
     ToDecibels(power, response);
 }
 
-void SetCrossover(std::array<double, kCurvePointCount>& response, int freq, int family, int slope,
-                  int slopeList, bool highPass)
+void SetCrossover(std::array<double, kCurvePointCount>& response, int freq, int family, int slope, int slopeList,
+                  bool highPass)
 {
     PowerGain power = Unity();
     const int s = EffectiveSlope(slope, slopeList);
-    if (HasCrossoverTable(family, s)) AddCrossover(power, freq, family, s, highPass);
+    if (HasCrossoverTable(family, s))
+        AddCrossover(power, freq, family, s, highPass);
     ToDecibels(power, response);
 }
 
 }  // namespace
 
-void CFilter::SetFlat() { m_Response.fill(0.0); }
+void CFilter::SetFlat()
+{
+    m_Response.fill(0.0);
+}
 
 void CFilter::Recalc()
 {
     switch (m_nType) {
     case FILTER_PEAKING:
-        if (IsBypassed()) SetFlat(); else CalcPeaking();
+        if (IsBypassed())
+            SetFlat();
+        else
+            CalcPeaking();
         break;
     case FILTER_LOW_SHELF:
     case FILTER_HIGH_SHELF:
-        if (IsBypassed()) SetFlat(); else CalcShelf();
+        if (IsBypassed())
+            SetFlat();
+        else
+            CalcShelf();
         break;
     case FILTER_HIGH_PASS:
-        if (m_nFreq == MIN_FREQ || m_nSlope == CROSSOVER_SLOPE_OFF) SetFlat(); else CalcHighPass();
+        if (m_nFreq == MIN_FREQ || m_nSlope == CROSSOVER_SLOPE_OFF)
+            SetFlat();
+        else
+            CalcHighPass();
         break;
     case FILTER_LOW_PASS:
-        if (m_nFreq == MAX_FREQ || m_nSlope == CROSSOVER_SLOPE_OFF) SetFlat(); else CalcLowPass();
+        if (m_nFreq == MAX_FREQ || m_nSlope == CROSSOVER_SLOPE_OFF)
+            SetFlat();
+        else
+            CalcLowPass();
         break;
-    default:
-        break;  // a type with no curve keeps the response it had
+    default: break;  // a type with no curve keeps the response it had
     }
     UpdateCurveY();
 }
@@ -254,8 +275,8 @@ void CFilter::CalcPeaking()
     // the centre, where the bandwidth handles are drawn.
     const double alpha = std::sin(w0) * std::sinh(kLn2 * m_dBandwidth * w0 / std::sin(w0));
     const double cw = std::cos(w0);
-    SetSingleSection(m_Response, Section{1.0 + alpha * A, -2.0 * cw, 1.0 - alpha * A, 1.0 + alpha / A,
-                                         -2.0 * cw, 1.0 - alpha / A});
+    SetSingleSection(m_Response,
+                     Section{1.0 + alpha * A, -2.0 * cw, 1.0 - alpha * A, 1.0 + alpha / A, -2.0 * cw, 1.0 - alpha / A});
 }
 
 void CFilter::CalcShelf()
@@ -269,8 +290,10 @@ void CFilter::CalcShelf()
         {{0.4545454546, 0.5}, {0.76923076923, 1.3}},
     };
     SetFlat();
-    if (m_nSlope != 0 && m_nSlope != 1) return;  // no table for other slopes: flat
-    if (m_dGain == 0.0) return;                  // the flat section
+    if (m_nSlope != 0 && m_nSlope != 1)
+        return;  // no table for other slopes: flat
+    if (m_dGain == 0.0)
+        return;  // the flat section
     const bool low = m_nType == FILTER_LOW_SHELF;
     const ShelfShape shape = kShapes[low ? 0 : 1][m_nSlope];
     const double w0 = m_nFreq * kDesignAngle * shape.m;
@@ -280,13 +303,19 @@ void CFilter::CalcShelf()
     const double c = std::cos(w0);
     const Section q = low ? Section{A * ((A + 1) - (A - 1) * c + beta), 2 * A * ((A - 1) - (A + 1) * c),
                                     A * ((A + 1) - (A - 1) * c - beta), (A + 1) + (A - 1) * c + beta,
-                                    -2 * ((A - 1) + (A + 1) * c), (A + 1) + (A - 1) * c - beta}
+                                    -2 * ((A - 1) + (A + 1) * c),       (A + 1) + (A - 1) * c - beta}
                           : Section{A * ((A + 1) + (A - 1) * c + beta), -2 * A * ((A - 1) + (A + 1) * c),
                                     A * ((A + 1) + (A - 1) * c - beta), (A + 1) - (A - 1) * c + beta,
-                                    2 * ((A - 1) - (A + 1) * c), (A + 1) - (A - 1) * c - beta};
+                                    2 * ((A - 1) - (A + 1) * c),        (A + 1) - (A - 1) * c - beta};
     SetSingleSection(m_Response, q);
 }
 
-void CFilter::CalcHighPass() { SetCrossover(m_Response, m_nFreq, m_nFamily, m_nSlope, m_nSlopeList, true); }
+void CFilter::CalcHighPass()
+{
+    SetCrossover(m_Response, m_nFreq, m_nFamily, m_nSlope, m_nSlopeList, true);
+}
 
-void CFilter::CalcLowPass() { SetCrossover(m_Response, m_nFreq, m_nFamily, m_nSlope, m_nSlopeList, false); }
+void CFilter::CalcLowPass()
+{
+    SetCrossover(m_Response, m_nFreq, m_nFamily, m_nSlope, m_nSlopeList, false);
+}

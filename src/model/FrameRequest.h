@@ -25,14 +25,8 @@ struct FrameRequest {
     int slot = 0;                    // SYSTEM: preset slot
 
     static FrameRequest Status() { return {}; }
-    static FrameRequest Item(int type, int channel, int item)
-    {
-        return {ITEM, type, channel, item, 0, 0};
-    }
-    static FrameRequest System(int slot, int code)
-    {
-        return {SYSTEM, TYPE_SYSTEM, 0, 0, code, slot};
-    }
+    static FrameRequest Item(int type, int channel, int item) { return {ITEM, type, channel, item, 0, 0}; }
+    static FrameRequest System(int slot, int code) { return {SYSTEM, TYPE_SYSTEM, 0, 0, code, slot}; }
 
     friend bool operator==(const FrameRequest&, const FrameRequest&) = default;
 };

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kInputRole = 0;   // drag-limit roles of the crossover nodes
+constexpr int kInputRole = 0;  // drag-limit roles of the crossover nodes
 constexpr int kEffectRole = 6;
 
 // Legal ranges of the fields of a band item; values outside them come only from a damaged
@@ -47,8 +47,8 @@ std::uint8_t CKTVEQ::GetItemCode(int index) const
 // ---------------------------------------------------------------------------------------
 // Builders
 
-void CKTVEQ::BuildInputLike(const std::array<int, INPUT_BAND_COUNT>& bandFreq, int lastBand,
-                            int crossoverItem, int lowPassHz)
+void CKTVEQ::BuildInputLike(const std::array<int, INPUT_BAND_COUNT>& bandFreq, int lastBand, int crossoverItem,
+                            int lowPassHz)
 {
     const int count = BandsToBuild(lastBand, bandFreq.size());
     for (int i = 0; i < count; ++i) {
@@ -77,7 +77,8 @@ void CKTVEQ::AppendShortListCrossover(int type, int hz, int crossoverItem, int r
     CFilter& node = Append();
     node.SetType(type);
     node.SetBandNode(0);
-    if (twelveDb) node.SetSlope(0, MARK_EDIT);
+    if (twelveDb)
+        node.SetSlope(0, MARK_EDIT);
     node.SetFamily(2, MARK_EDIT);
     node.SetFreq(hz, MARK_EDIT);
     node.SetItemCode(crossoverItem);
@@ -137,8 +138,10 @@ void CKTVEQ::SetCurveRect(const CRect& plot)
     m_nGraphHeight = plot.Height();
     m_nGraphWidth = plot.Width();
     const GridColumns columns = MakeGridColumns(m_nGraphWidth);
-    for (int i = 0; i < kCurvePointCount; ++i) m_CurvePoints[i] = {columns[i] + GRAPH_PLOT_LEFT, m_nGraphHeight / 2};
-    for (auto& node : m_Nodes) node->SetGraphRect(plot, columns);
+    for (int i = 0; i < kCurvePointCount; ++i)
+        m_CurvePoints[i] = {columns[i] + GRAPH_PLOT_LEFT, m_nGraphHeight / 2};
+    for (auto& node : m_Nodes)
+        node->SetGraphRect(plot, columns);
 }
 
 // The sum is not limited: beyond +-20 dB it maps above or below the plot.
@@ -147,7 +150,8 @@ void CKTVEQ::UpdateSumCurve()
     std::array<double, kCurvePointCount> sum{};
     for (const auto& node : m_Nodes) {
         const auto& response = node->GetResponse();
-        for (int i = 0; i < kCurvePointCount; ++i) sum[i] += response[i];
+        for (int i = 0; i < kCurvePointCount; ++i)
+            sum[i] += response[i];
     }
     for (int i = 0; i < kCurvePointCount; ++i) {
         m_CurvePoints[i].y = GainToY(sum[i], m_nGraphHeight) + GRAPH_PLOT_TOP;
@@ -158,7 +162,8 @@ void CKTVEQ::UpdateSumCurve()
 void CKTVEQ::UpdateNodeCurve(int index)
 {
     const CFilter* node = GetAt(index);
-    if (!node) return;
+    if (!node)
+        return;
     const auto& response = node->GetResponse();
     for (int i = 0; i < kCurvePointCount; ++i)
         m_CurvePoints[i].y = GainToY(response[i], m_nGraphHeight) + GRAPH_PLOT_TOP;
@@ -171,7 +176,8 @@ BandItem CKTVEQ::BandToItem(int index) const
 {
     BandItem item{};
     const CFilter* node = GetAt(index);
-    if (!node) return item;
+    if (!node)
+        return item;
     const int gainCode = node->IsBypassed() ? BAND_GAIN_FLAT : node->GetGainPos() + MIN_GAIN_CODE;
     SetU16(&item[BAND_FREQ], static_cast<std::uint16_t>(node->GetDeviceFreq()));
     SetU16(&item[BAND_GAIN], static_cast<std::uint16_t>(gainCode));
@@ -184,14 +190,16 @@ BandItem CKTVEQ::BandToItem(int index) const
 int CKTVEQ::ItemToBand(std::span<const std::uint8_t> item, int index)
 {
     CFilter* node = GetAt(index);
-    if (!node || item.size() < ITEM_SIZE) return 0;
+    if (!node || item.size() < ITEM_SIZE)
+        return 0;
     const int freq = std::clamp<int>(GetU16(&item[BAND_FREQ]), MIN_FREQ, MAX_FREQ);
     const int gainCode = std::clamp<int>(GetU16(&item[BAND_GAIN]), MIN_GAIN_CODE, MAX_GAIN_CODE);
     const int qIndex = std::min<int>(GetU16(&item[BAND_Q]), MAX_Q_INDEX);
     const int type = std::min<int>(item[BAND_TYPE], kMaxBandType);
     // Only a shelf reads its slope; a peaking band carries the byte through unchanged.
     int slope = item[BAND_SLOPE];
-    if (type == FILTER_LOW_SHELF || type == FILTER_HIGH_SHELF) slope = std::min(slope, kMaxShelfSlope);
+    if (type == FILTER_LOW_SHELF || type == FILTER_HIGH_SHELF)
+        slope = std::min(slope, kMaxShelfSlope);
 
     node->SetGainPos(gainCode - MIN_GAIN_CODE);
     node->SetQIndex(qIndex);
@@ -208,13 +216,15 @@ int CKTVEQ::ItemToBand(std::span<const std::uint8_t> item, int index)
 int CKTVEQ::FirstPendingBand() const
 {
     for (int i = 0; i < GetBandCount(); ++i)
-        if (m_Nodes[i]->IsPending()) return i;
+        if (m_Nodes[i]->IsPending())
+            return i;
     return -1;
 }
 
 BandItem CKTVEQ::PollBand(int index)
 {
-    if (CFilter* node = GetAt(index)) node->PollStep();
+    if (CFilter* node = GetAt(index))
+        node->PollStep();
     return BandToItem(index);
 }
 
@@ -222,11 +232,14 @@ int CKTVEQ::PollCrossover()
 {
     CFilter* hpf = GetHpf();
     CFilter* lpf = GetLpf();
-    if (!hpf || !lpf) return 0;
+    if (!hpf || !lpf)
+        return 0;
     const int hpfPending = hpf->IsPending();
     const int lpfPending = lpf->IsPending();
-    if (hpfPending) hpf->PollStep();
-    if (lpfPending) lpf->PollStep();
+    if (hpfPending)
+        hpf->PollStep();
+    if (lpfPending)
+        lpf->PollStep();
     return hpfPending || lpfPending;
 }
 
@@ -236,18 +249,21 @@ int CKTVEQ::PollCrossover()
 void CKTVEQ::CopyBands(const CKTVEQ& source)
 {
     const int count = std::min(GetSize(), source.GetSize());
-    for (int i = 0; i < count; ++i) m_Nodes[i]->CopyFrom(*source.m_Nodes[i]);
+    for (int i = 0; i < count; ++i)
+        m_Nodes[i]->CopyFrom(*source.m_Nodes[i]);
 }
 
 void CKTVEQ::Store(std::vector<std::uint8_t>& archive) const
 {
-    for (const auto& node : m_Nodes) node->Store(archive);
+    for (const auto& node : m_Nodes)
+        node->Store(archive);
 }
 
 std::size_t CKTVEQ::Load(const std::uint8_t* data, std::size_t size)
 {
     const std::size_t needed = m_Nodes.size() * CFilter::kArchiveSize;
-    if (size < needed) return 0;
+    if (size < needed)
+        return 0;
     for (std::size_t i = 0; i < m_Nodes.size(); ++i)
         m_Nodes[i]->Load(data + i * CFilter::kArchiveSize, CFilter::kArchiveSize);
     return needed;
@@ -256,6 +272,7 @@ std::size_t CKTVEQ::Load(const std::uint8_t* data, std::size_t size)
 int CKTVEQ::Serialize(CArchive& ar)
 {
     for (auto& node : m_Nodes)
-        if (!node->Serialize(ar)) return 0;
+        if (!node->Serialize(ar))
+            return 0;
     return 1;
 }

@@ -93,8 +93,8 @@ public:
 
 private:
     CFilter& Append();
-    void BuildInputLike(const std::array<int, INPUT_BAND_COUNT>& bandFreq, int lastBand,
-                        int crossoverItem, int lowPassHz);
+    void BuildInputLike(const std::array<int, INPUT_BAND_COUNT>& bandFreq, int lastBand, int crossoverItem,
+                        int lowPassHz);
     void AppendShortListCrossover(int type, int hz, int crossoverItem, int role, bool twelveDb);
     void AppendOutputCrossover(int type, int hz, int crossoverItem, int role);
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 namespace {
-constexpr int kCorrectedOutputs = 6;   // outputs 0..5 get their crossover range corrected
+constexpr int kCorrectedOutputs = 6;  // outputs 0..5 get their crossover range corrected
 
 // Keeps the high-pass at most 20000 Hz and the low-pass at least 20 Hz, in the image itself.
 void CorrectCrossoverRange(std::span<std::uint8_t> block)
@@ -134,7 +134,7 @@ int SerializeRoute(Route& route, CArchive& ar)
     return 1;
 }
 
-} // namespace
+}  // namespace
 
 int CKTV_Data::Serialize(CArchive& ar)
 {

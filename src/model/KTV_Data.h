@@ -34,7 +34,7 @@ public:
     CEffect_Data* GetEffect() { return &m_Effect; }
     CMIC_InData* GetMicIn(int i) { return m_MicRoute.GetAt(i); }
     CMusic_InData* GetMusicIn(int i) { return m_MusicRoute.GetAt(i); }
-    CKTV_OutData* GetOutput(int i) { return m_OutRoute.GetAt(i); }   // null outside 0..7
+    CKTV_OutData* GetOutput(int i) { return m_OutRoute.GetAt(i); }  // null outside 0..7
     CKTV_MicRoute& GetMicRoute() { return m_MicRoute; }
     CKTV_MusicRoute& GetMusicRoute() { return m_MusicRoute; }
     CKTV_OutRoute& GetOutRoute() { return m_OutRoute; }

@@ -12,7 +12,7 @@ public:
     CKTV_MusicRoute();
 
     int GetSize() const { return static_cast<int>(m_Elements.size()); }
-    CMusic_InData* GetAt(int i);   // null when i names no element
+    CMusic_InData* GetAt(int i);  // null when i names no element
     // Element i unpacks an InputBlock.
     void LoadChannel(std::span<const std::uint8_t> block, int i);
     void SetAllPending(int v);

@@ -15,8 +15,8 @@ constexpr int kMaxLimitThreshold = 360;
 constexpr int kMaxLimitAttack = 106;
 constexpr int kMaxLimitRelease = 5;
 constexpr int kMaxMixLevel = 100;
-constexpr int kMix2First = 8;           // item 34 carries levels 8..11
-constexpr int kLevelOff = 80;           // level codes: dB + 80
+constexpr int kMix2First = 8;  // item 34 carries levels 8..11
+constexpr int kLevelOff = 80;  // level codes: dB + 80
 
 constexpr const char* kReleaseText[] = {"Atk * 2", "Atk * 4", "Atk * 6", "Atk * 8", "Atk * 16", "Atk * 32"};
 }  // namespace
@@ -186,8 +186,14 @@ void CKTV_OutData::StoreMixRow(const std::uint8_t* row, int bOwnMix2)
         m_bMix2Pending = g_bOnline;
 }
 
-void CKTV_OutData::SetMix(const std::uint8_t* row) { StoreMixRow(row, 0); }
-void CKTV_OutData::SetMix2(const std::uint8_t* row) { StoreMixRow(row, 1); }
+void CKTV_OutData::SetMix(const std::uint8_t* row)
+{
+    StoreMixRow(row, 0);
+}
+void CKTV_OutData::SetMix2(const std::uint8_t* row)
+{
+    StoreMixRow(row, 1);
+}
 
 void CKTV_OutData::SetLegacyLinked(Legacy which, std::uint8_t v)
 {
@@ -200,9 +206,18 @@ void CKTV_OutData::SetLegacyLinked(Legacy which, std::uint8_t v)
     });
 }
 
-void CKTV_OutData::SetLegacyA(std::uint8_t v) { SetLegacyLinked(A, v); }
-void CKTV_OutData::SetLegacyB(std::uint8_t v) { SetLegacyLinked(B, v); }
-void CKTV_OutData::SetLegacyE(std::uint8_t v) { SetLegacyLinked(E, v); }
+void CKTV_OutData::SetLegacyA(std::uint8_t v)
+{
+    SetLegacyLinked(A, v);
+}
+void CKTV_OutData::SetLegacyB(std::uint8_t v)
+{
+    SetLegacyLinked(B, v);
+}
+void CKTV_OutData::SetLegacyE(std::uint8_t v)
+{
+    SetLegacyLinked(E, v);
+}
 
 // Levels C and D carry their own off flag.
 void CKTV_OutData::SetLegacyC(std::uint8_t v)
@@ -277,16 +292,56 @@ void CKTV_OutData::SetIndex(std::uint8_t index)
 
 // ---- pending marks ----------------------------------------------------------------------------
 
-void CKTV_OutData::SetNamePending(int v) { ModelLock lock(g_csModel); m_bNamePending = v; }
-void CKTV_OutData::SetGainPending(int v) { ModelLock lock(g_csModel); m_bGainPending = v; }
-void CKTV_OutData::SetMixPending(int v) { ModelLock lock(g_csModel); m_bMixPending = v; }
-void CKTV_OutData::SetMix2Pending(int v) { ModelLock lock(g_csModel); m_bMix2Pending = v; }
-void CKTV_OutData::SetLimiterPending(int v) { ModelLock lock(g_csModel); m_bLimiterPending = v; }
-int CKTV_OutData::GetNamePending() const { ModelLock lock(g_csModel); return m_bNamePending; }
-int CKTV_OutData::GetGainPending() const { ModelLock lock(g_csModel); return m_bGainPending; }
-int CKTV_OutData::GetMixPending() const { ModelLock lock(g_csModel); return m_bMixPending; }
-int CKTV_OutData::GetMix2Pending() const { ModelLock lock(g_csModel); return m_bMix2Pending; }
-int CKTV_OutData::GetLimiterPending() const { ModelLock lock(g_csModel); return m_bLimiterPending; }
+void CKTV_OutData::SetNamePending(int v)
+{
+    ModelLock lock(g_csModel);
+    m_bNamePending = v;
+}
+void CKTV_OutData::SetGainPending(int v)
+{
+    ModelLock lock(g_csModel);
+    m_bGainPending = v;
+}
+void CKTV_OutData::SetMixPending(int v)
+{
+    ModelLock lock(g_csModel);
+    m_bMixPending = v;
+}
+void CKTV_OutData::SetMix2Pending(int v)
+{
+    ModelLock lock(g_csModel);
+    m_bMix2Pending = v;
+}
+void CKTV_OutData::SetLimiterPending(int v)
+{
+    ModelLock lock(g_csModel);
+    m_bLimiterPending = v;
+}
+int CKTV_OutData::GetNamePending() const
+{
+    ModelLock lock(g_csModel);
+    return m_bNamePending;
+}
+int CKTV_OutData::GetGainPending() const
+{
+    ModelLock lock(g_csModel);
+    return m_bGainPending;
+}
+int CKTV_OutData::GetMixPending() const
+{
+    ModelLock lock(g_csModel);
+    return m_bMixPending;
+}
+int CKTV_OutData::GetMix2Pending() const
+{
+    ModelLock lock(g_csModel);
+    return m_bMix2Pending;
+}
+int CKTV_OutData::GetLimiterPending() const
+{
+    ModelLock lock(g_csModel);
+    return m_bLimiterPending;
+}
 
 void CKTV_OutData::SetAllPending(int v)
 {
@@ -453,8 +508,14 @@ std::optional<FrameRequest> CKTV_OutData::WriteMixRow(int bSend, int item)
     return Request(bSend, item);
 }
 
-std::optional<FrameRequest> CKTV_OutData::WriteMix(int bSend) { return WriteMixRow(bSend, m_nMixItem); }
-std::optional<FrameRequest> CKTV_OutData::WriteMix2(int bSend) { return WriteMixRow(bSend, m_nMix2Item); }
+std::optional<FrameRequest> CKTV_OutData::WriteMix(int bSend)
+{
+    return WriteMixRow(bSend, m_nMixItem);
+}
+std::optional<FrameRequest> CKTV_OutData::WriteMix2(int bSend)
+{
+    return WriteMixRow(bSend, m_nMix2Item);
+}
 
 std::optional<FrameRequest> CKTV_OutData::WriteLimiter(int bSend)
 {
@@ -562,14 +623,32 @@ std::string CKTV_OutData::FormatLimitRelease() const
 }
 
 namespace {
-std::string PercentText(int off, int level) { return off ? std::string("0%") : FormatText("%d%%", level); }
+std::string PercentText(int off, int level)
+{
+    return off ? std::string("0%") : FormatText("%d%%", level);
+}
 }  // namespace
 
-std::string CKTV_OutData::FormatPercentA() const { return PercentText(m_Off[A], m_Legacy[A]); }
-std::string CKTV_OutData::FormatPercentB() const { return PercentText(m_Off[B], m_Legacy[B]); }
-std::string CKTV_OutData::FormatPercentE() const { return PercentText(m_Off[E], m_Legacy[E]); }
-std::string CKTV_OutData::FormatPercentC() const { return PercentText(0, m_Legacy[C]); }
-std::string CKTV_OutData::FormatPercentD() const { return PercentText(0, m_Legacy[D]); }
+std::string CKTV_OutData::FormatPercentA() const
+{
+    return PercentText(m_Off[A], m_Legacy[A]);
+}
+std::string CKTV_OutData::FormatPercentB() const
+{
+    return PercentText(m_Off[B], m_Legacy[B]);
+}
+std::string CKTV_OutData::FormatPercentE() const
+{
+    return PercentText(m_Off[E], m_Legacy[E]);
+}
+std::string CKTV_OutData::FormatPercentC() const
+{
+    return PercentText(0, m_Legacy[C]);
+}
+std::string CKTV_OutData::FormatPercentD() const
+{
+    return PercentText(0, m_Legacy[D]);
+}
 
 std::string CKTV_OutData::FormatLevel() const
 {
@@ -589,8 +668,14 @@ std::string CKTV_OutData::FormatBalance() const
     return FormatText("%d%%:", m_nBalance) + FormatText("%d%%", 100 - m_nBalance);
 }
 
-std::string CKTV_OutData::FormatSwitchA() const { return m_Legacy[A] ? "ON" : "OFF"; }
-std::string CKTV_OutData::FormatSwitchB() const { return m_Legacy[B] ? "ON" : "OFF"; }
+std::string CKTV_OutData::FormatSwitchA() const
+{
+    return m_Legacy[A] ? "ON" : "OFF";
+}
+std::string CKTV_OutData::FormatSwitchB() const
+{
+    return m_Legacy[B] ? "ON" : "OFF";
+}
 
 std::string CKTV_OutData::FormatSwitch(int bit) const
 {

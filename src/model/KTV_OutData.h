@@ -24,9 +24,9 @@
 
 class CKTV_OutData {
 public:
-    static constexpr int kBandCount = OUTPUT_BAND_COUNT;      // nodes 0..30
-    static constexpr int kHpfNode = OUTPUT_BAND_COUNT;        // node 31
-    static constexpr int kLpfNode = OUTPUT_BAND_COUNT + 1;    // node 32
+    static constexpr int kBandCount = OUTPUT_BAND_COUNT;    // nodes 0..30
+    static constexpr int kHpfNode = OUTPUT_BAND_COUNT;      // node 31
+    static constexpr int kLpfNode = OUTPUT_BAND_COUNT + 1;  // node 32
 
     CKTV_OutData();
     CKTV_OutData(const CKTV_OutData&) = delete;
@@ -37,11 +37,11 @@ public:
 
     // ---- setters of sent values ----
     void SetName(const std::string& name);
-    void SetGain(std::uint16_t code);            // 0 mutes
+    void SetGain(std::uint16_t code);  // 0 mutes
     void SetDelay(std::uint16_t samples);
     void SetOn(std::uint8_t on);
     void SetPolarity(std::uint8_t inverted);
-    void SetEqMode(std::uint8_t mode);           // 0 parametric, 1 graphic
+    void SetEqMode(std::uint8_t mode);  // 0 parametric, 1 graphic
     void SetLevel2(std::uint8_t code);
     void SetLevel(std::uint16_t code);
     void SetMuted(int muted);
@@ -216,9 +216,9 @@ public:
 private:
     enum Legacy { A, B, C, D, E, LEGACY_COUNT };
 
-    std::span<std::uint8_t> Block() const REQUIRES(g_csComm);   // in g_CurImage
+    std::span<std::uint8_t> Block() const REQUIRES(g_csComm);  // in g_CurImage
     FrameRequest ItemRequest(int item) const;
-    std::optional<FrameRequest> Request(int bSend, int item) const;   // nullopt without bSend
+    std::optional<FrameRequest> Request(int bSend, int item) const;  // nullopt without bSend
     std::optional<FrameRequest> WriteMixRow(int bSend, int item);
     void StoreEqMode(std::uint8_t mode);
     void CopyGainToGroup() REQUIRES(g_csModel);
@@ -227,8 +227,10 @@ private:
     void LimiterChanged() REQUIRES(g_csModel);
     void SetLegacyLinked(Legacy which, std::uint8_t v);
     void StoreMixRow(const std::uint8_t* row, int bOwnMark);
-    template <class Fn> void ForEachLinked(Fn fn) REQUIRES(g_csModel);
-    template <class Fields> void ArchiveFields(Fields& f);
+    template <class Fn>
+    void ForEachLinked(Fn fn) REQUIRES(g_csModel);
+    template <class Fields>
+    void ArchiveFields(Fields& f);
 
     CRecordCurve m_Curve;
     std::string m_strName;

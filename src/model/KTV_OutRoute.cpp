@@ -8,7 +8,7 @@ namespace {
 struct OutputSetup {
     const char* name;
     COLORREF color;
-    int role;          // drag-limit role of both crossover nodes
+    int role;  // drag-limit role of both crossover nodes
 };
 
 // The curve colours (COLORREF) differ from the ARGB colours for ULF only.

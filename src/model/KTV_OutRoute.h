@@ -13,7 +13,7 @@ public:
     CKTV_OutRoute();
 
     int GetSize() const { return static_cast<int>(m_Elements.size()); }
-    CKTV_OutData* GetAt(int i);   // null when i names no element
+    CKTV_OutData* GetAt(int i);  // null when i names no element
     // Element i unpacks an OutputBlock.
     void LoadChannel(std::span<const std::uint8_t> block, int i);
     void SetAllPending(int v);

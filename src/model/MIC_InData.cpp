@@ -93,14 +93,46 @@ void CMIC_InData::SetLimitThreshold(std::uint16_t code)
 
 // ---- pending marks ------------------------------------------------------------------------------
 
-void CMIC_InData::SetPendingA(int v) { ModelLock lock(g_csModel); m_bPendingA = v; }
-void CMIC_InData::SetPendingName(int v) { ModelLock lock(g_csModel); m_bPendingName = v; }
-void CMIC_InData::SetPendingThreshold(int v) { ModelLock lock(g_csModel); m_bPendingThreshold = v; }
-void CMIC_InData::SetPendingLimiter(int v) { ModelLock lock(g_csModel); m_bPendingLimiter = v; }
-int CMIC_InData::GetPendingA() const { ModelLock lock(g_csModel); return m_bPendingA; }
-int CMIC_InData::GetPendingName() const { ModelLock lock(g_csModel); return m_bPendingName; }
-int CMIC_InData::GetPendingThreshold() const { ModelLock lock(g_csModel); return m_bPendingThreshold; }
-int CMIC_InData::GetPendingLimiter() const { ModelLock lock(g_csModel); return m_bPendingLimiter; }
+void CMIC_InData::SetPendingA(int v)
+{
+    ModelLock lock(g_csModel);
+    m_bPendingA = v;
+}
+void CMIC_InData::SetPendingName(int v)
+{
+    ModelLock lock(g_csModel);
+    m_bPendingName = v;
+}
+void CMIC_InData::SetPendingThreshold(int v)
+{
+    ModelLock lock(g_csModel);
+    m_bPendingThreshold = v;
+}
+void CMIC_InData::SetPendingLimiter(int v)
+{
+    ModelLock lock(g_csModel);
+    m_bPendingLimiter = v;
+}
+int CMIC_InData::GetPendingA() const
+{
+    ModelLock lock(g_csModel);
+    return m_bPendingA;
+}
+int CMIC_InData::GetPendingName() const
+{
+    ModelLock lock(g_csModel);
+    return m_bPendingName;
+}
+int CMIC_InData::GetPendingThreshold() const
+{
+    ModelLock lock(g_csModel);
+    return m_bPendingThreshold;
+}
+int CMIC_InData::GetPendingLimiter() const
+{
+    ModelLock lock(g_csModel);
+    return m_bPendingLimiter;
+}
 
 void CMIC_InData::SetAllPending(int v)
 {
@@ -268,12 +300,30 @@ std::string CMIC_InData::FormatLevel() const
     return FormatText(LangText(" %d级", " %dLevel"), m_nLevel);
 }
 
-std::string CMIC_InData::FormatGain() const { return InputGainText(m_nGain); }
-std::string CMIC_InData::FormatPolarity() const { return InputPolarityText(m_nPolarity); }
-std::string CMIC_InData::FormatOn() const { return InputOnText(m_nOn); }
-std::string CMIC_InData::FormatDelay() const { return InputDelayText(m_nDelay); }
-std::string CMIC_InData::FormatLimitThreshold() const { return InputLimitThresholdText(m_nLimitThreshold); }
-std::string CMIC_InData::FormatThreshold() const { return InputThresholdText(m_nThreshold); }
+std::string CMIC_InData::FormatGain() const
+{
+    return InputGainText(m_nGain);
+}
+std::string CMIC_InData::FormatPolarity() const
+{
+    return InputPolarityText(m_nPolarity);
+}
+std::string CMIC_InData::FormatOn() const
+{
+    return InputOnText(m_nOn);
+}
+std::string CMIC_InData::FormatDelay() const
+{
+    return InputDelayText(m_nDelay);
+}
+std::string CMIC_InData::FormatLimitThreshold() const
+{
+    return InputLimitThresholdText(m_nLimitThreshold);
+}
+std::string CMIC_InData::FormatThreshold() const
+{
+    return InputThresholdText(m_nThreshold);
+}
 
 // ---- archive ------------------------------------------------------------------------------
 

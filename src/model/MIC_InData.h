@@ -25,9 +25,9 @@ public:
     void BuildBands(int lastBand, int crossoverItem, int ignored);
 
     // ---- setters ----
-    void SetName(const std::string& name);      // the first 8 bytes, zero-filled
+    void SetName(const std::string& name);  // the first 8 bytes, zero-filled
     void SetLevel(int level);
-    void SetGain(int code);                      // 0 mutes
+    void SetGain(int code);  // 0 mutes
     void SetMuted(int muted);
     void SetDelay(int code);
     void SetOn(int on);
@@ -60,7 +60,7 @@ public:
     void SetAllBypass(int on);
 
     // ---- getters ----
-    std::string GetName() const;                 // up to the first zero byte, at most 8
+    std::string GetName() const;  // up to the first zero byte, at most 8
     const std::uint8_t* GetNameBuffer() const { return m_Name.data(); }
     int GetNameItem() const { return m_nNameItem; }
     int GetLevel() const { return m_nLevel; }
@@ -92,7 +92,7 @@ public:
     const std::array<CPointF, kCurvePointCount>& GetCurvePointsF() const { return m_Curve.GetPointsF(); }
 
     // ---- image ----
-    void LoadFromBlock(std::span<const std::uint8_t> block);   // at least 112 bytes
+    void LoadFromBlock(std::span<const std::uint8_t> block);  // at least 112 bytes
     void WriteToImage();
     std::optional<FrameRequest> WriteName(int bSend);
     std::optional<FrameRequest> WritePartA(int bSend);
@@ -126,7 +126,7 @@ public:
     std::string FormatThreshold() const;
 
 private:
-    std::span<std::uint8_t> Block() const REQUIRES(g_csComm);   // in g_CurImage
+    std::span<std::uint8_t> Block() const REQUIRES(g_csComm);  // in g_CurImage
     std::optional<FrameRequest> Request(int bSend, int item) const;
 
     CRecordCurve m_Curve;

@@ -68,14 +68,46 @@ void CMusic_InData::SetLimitRelease(int v)
     StoreAndMark(m_nLimitRelease, v, m_bPendingLimiter);
 }
 
-void CMusic_InData::SetPendingA(int v) { ModelLock lock(g_csModel); m_bPendingA = v; }
-void CMusic_InData::SetPendingName(int v) { ModelLock lock(g_csModel); m_bPendingName = v; }
-void CMusic_InData::SetPendingThreshold(int v) { ModelLock lock(g_csModel); m_bPendingThreshold = v; }
-void CMusic_InData::SetPendingLimiter(int v) { ModelLock lock(g_csModel); m_bPendingLimiter = v; }
-int CMusic_InData::GetPendingA() const { ModelLock lock(g_csModel); return m_bPendingA; }
-int CMusic_InData::GetPendingName() const { ModelLock lock(g_csModel); return m_bPendingName; }
-int CMusic_InData::GetPendingThreshold() const { ModelLock lock(g_csModel); return m_bPendingThreshold; }
-int CMusic_InData::GetPendingLimiter() const { ModelLock lock(g_csModel); return m_bPendingLimiter; }
+void CMusic_InData::SetPendingA(int v)
+{
+    ModelLock lock(g_csModel);
+    m_bPendingA = v;
+}
+void CMusic_InData::SetPendingName(int v)
+{
+    ModelLock lock(g_csModel);
+    m_bPendingName = v;
+}
+void CMusic_InData::SetPendingThreshold(int v)
+{
+    ModelLock lock(g_csModel);
+    m_bPendingThreshold = v;
+}
+void CMusic_InData::SetPendingLimiter(int v)
+{
+    ModelLock lock(g_csModel);
+    m_bPendingLimiter = v;
+}
+int CMusic_InData::GetPendingA() const
+{
+    ModelLock lock(g_csModel);
+    return m_bPendingA;
+}
+int CMusic_InData::GetPendingName() const
+{
+    ModelLock lock(g_csModel);
+    return m_bPendingName;
+}
+int CMusic_InData::GetPendingThreshold() const
+{
+    ModelLock lock(g_csModel);
+    return m_bPendingThreshold;
+}
+int CMusic_InData::GetPendingLimiter() const
+{
+    ModelLock lock(g_csModel);
+    return m_bPendingLimiter;
+}
 
 void CMusic_InData::SetAllPending(int v)
 {
@@ -270,12 +302,30 @@ void CMusic_InData::CopyFrom(const CMusic_InData& other)
 
 // ---- texts --------------------------------------------------------------------------------------
 
-std::string CMusic_InData::FormatGain() const { return InputGainText(m_nGain); }
-std::string CMusic_InData::FormatPolarity() const { return InputPolarityText(m_nPolarity); }
-std::string CMusic_InData::FormatOn() const { return InputOnText(m_nOn); }
-std::string CMusic_InData::FormatDelay() const { return InputDelayText(m_nDelay); }
-std::string CMusic_InData::FormatLimitThreshold() const { return InputLimitThresholdText(m_nLimitThreshold); }
-std::string CMusic_InData::FormatThreshold() const { return InputThresholdText(m_nThreshold); }
+std::string CMusic_InData::FormatGain() const
+{
+    return InputGainText(m_nGain);
+}
+std::string CMusic_InData::FormatPolarity() const
+{
+    return InputPolarityText(m_nPolarity);
+}
+std::string CMusic_InData::FormatOn() const
+{
+    return InputOnText(m_nOn);
+}
+std::string CMusic_InData::FormatDelay() const
+{
+    return InputDelayText(m_nDelay);
+}
+std::string CMusic_InData::FormatLimitThreshold() const
+{
+    return InputLimitThresholdText(m_nLimitThreshold);
+}
+std::string CMusic_InData::FormatThreshold() const
+{
+    return InputThresholdText(m_nThreshold);
+}
 
 // ---- archive ------------------------------------------------------------------------------
 
@@ -284,8 +334,8 @@ int CMusic_InData::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         CFieldWriter w;
         w.Text(m_strName);
-        for (const int value : {m_nOn, m_nPolarity, m_nGain, m_nDelay, m_nThreshold, m_nLimitThreshold,
-                                m_nLimitAttack, m_nLimitRelease})
+        for (const int value :
+             {m_nOn, m_nPolarity, m_nGain, m_nDelay, m_nThreshold, m_nLimitThreshold, m_nLimitAttack, m_nLimitRelease})
             w.Long(value);
         return ar.Write(w.Bytes()) && m_Eq.Serialize(ar);
     }

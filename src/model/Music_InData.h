@@ -27,7 +27,7 @@ public:
     void SetName(const std::string& name);
     void SetOn(int on);
     void SetPolarity(int inverted);
-    void SetGain(int code);                     // muted is not touched
+    void SetGain(int code);  // muted is not touched
     void SetDelay(int code);
     void SetThreshold(int code);
     void SetLimitThreshold(int code);
@@ -81,11 +81,11 @@ public:
     const std::array<CPointF, kCurvePointCount>& GetCurvePointsF() const { return m_Curve.GetPointsF(); }
 
     // ---- image ----
-    void LoadFromBlock(std::span<const std::uint8_t> block);   // at least 112 bytes
-    void LoadPartA(const std::uint8_t* item);        // the block's bytes 72..79
-    void LoadCrossover(const std::uint8_t* item);    // 80..87
-    void LoadThreshold(const std::uint8_t* item);    // 88
-    void LoadLimiter(const std::uint8_t* item);      // 96..103
+    void LoadFromBlock(std::span<const std::uint8_t> block);  // at least 112 bytes
+    void LoadPartA(const std::uint8_t* item);                 // the block's bytes 72..79
+    void LoadCrossover(const std::uint8_t* item);             // 80..87
+    void LoadThreshold(const std::uint8_t* item);             // 88
+    void LoadLimiter(const std::uint8_t* item);               // 96..103
     void WriteToImage();
     std::optional<FrameRequest> WritePartA(int bSend);
     std::optional<FrameRequest> WriteCrossover(int bSend);
@@ -102,7 +102,7 @@ public:
     // ---- curve ----
     void SetCurveRect(const CRect& plot);
     void UpdateCurve();
-    int UpdateAllBypassed();                         // the nine band nodes
+    int UpdateAllBypassed();  // the nine band nodes
     int TakeCrossoverPending();
 
     // Copies name, gain, limiter, on, polarity, delay and every equaliser node.
@@ -121,7 +121,7 @@ public:
     std::string FormatThreshold() const;
 
 private:
-    std::span<std::uint8_t> Block() const REQUIRES(g_csComm);   // in g_CurImage
+    std::span<std::uint8_t> Block() const REQUIRES(g_csComm);  // in g_CurImage
     std::optional<FrameRequest> Request(int bSend, int item) const;
 
     CRecordCurve m_Curve;

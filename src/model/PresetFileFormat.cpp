@@ -21,7 +21,10 @@ using Bytes = std::vector<std::uint8_t>;
 // (LoadPieces, StorePieces).
 using Pieces = std::vector<std::span<std::uint8_t>>;
 
-Pieces LiveSetPieces() NO_THREAD_SAFETY_ANALYSIS { return {g_CurImage}; }
+Pieces LiveSetPieces() NO_THREAD_SAFETY_ANALYSIS
+{
+    return {g_CurImage};
+}
 
 Pieces AllPresetsPieces() NO_THREAD_SAFETY_ANALYSIS
 {
@@ -41,7 +44,10 @@ Pieces EffectPresetsPieces() NO_THREAD_SAFETY_ANALYSIS
     return pieces;
 }
 
-Pieces EffectTextPieces() NO_THREAD_SAFETY_ANALYSIS { return {std::span(g_CurImage).subspan(IMG_SPARE_TEXT, EFFECT_TEXT_SIZE)}; }
+Pieces EffectTextPieces() NO_THREAD_SAFETY_ANALYSIS
+{
+    return {std::span(g_CurImage).subspan(IMG_SPARE_TEXT, EFFECT_TEXT_SIZE)};
+}
 
 Pieces SeatDelaysPieces(int position) NO_THREAD_SAFETY_ANALYSIS
 {
@@ -99,7 +105,10 @@ int ReadFile(CArchive& ar, const std::string& tag, std::span<std::uint8_t> body)
     return ar.Read(body);
 }
 
-void SetMusicOn(PresetImage& image) { image[IMG_MUSIC_ON] = 1; }
+void SetMusicOn(PresetImage& image)
+{
+    image[IMG_MUSIC_ON] = 1;
+}
 
 // The common load: body read whole, then copied under the lock and the records unpacked.
 int LoadPieces(CArchive& ar, const std::string& tag, const Pieces& pieces, const RecordStep& after)
@@ -177,8 +186,7 @@ int SerializeModeFile(CArchive& ar)
         return StorePieces(ar, g_strFileTagMode, []() REQUIRES(g_csComm) {
             // A position above 3 names no row of the table; the program takes it as 3
             // everywhere else, and a file must hold a position that loads again.
-            const auto position =
-                std::min<std::uint8_t>(g_SeatTable[SEAT_CURRENT_POSITION], SEAT_POSITION_COUNT - 1);
+            const auto position = std::min<std::uint8_t>(g_SeatTable[SEAT_CURRENT_POSITION], SEAT_POSITION_COUNT - 1);
             Bytes body{position};
             AppendPieces(body, SeatDelaysPieces(position));
             return body;
@@ -195,7 +203,10 @@ int SerializeModeFile(CArchive& ar)
     return 1;
 }
 
-int SerializeEffectPresetsFile(CArchive& ar) { return SerializeUntagged(ar, EffectPresetsPieces, {}); }
+int SerializeEffectPresetsFile(CArchive& ar)
+{
+    return SerializeUntagged(ar, EffectPresetsPieces, {});
+}
 
 int SerializeEffectTextFile(CArchive& ar, const RecordStep& unpackEffect)
 {

@@ -57,8 +57,7 @@ using RecordStep = std::function<void()>;
 // 0 when the archive is not open, a write failed, or a file is refused (wrong tag, too
 // short, a mode file's position above 3); a refused file changes nothing.
 int SerializePresetFile(CArchive& ar, const RecordStep& packRecords, const RecordStep& unpackRecords);
-int SerializeAllPresetsFile(CArchive& ar, const RecordStep& packRecords,
-                            const RecordStep& unpackRecords);
+int SerializeAllPresetsFile(CArchive& ar, const RecordStep& packRecords, const RecordStep& unpackRecords);
 int SerializeModeFile(CArchive& ar);
 int SerializeEffectPresetsFile(CArchive& ar);
 int SerializeEffectTextFile(CArchive& ar, const RecordStep& unpackEffect);

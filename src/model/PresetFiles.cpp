@@ -25,8 +25,7 @@ constexpr std::array<MessagePair, 6> kMessages{{
     {"读模式文件错误!", "Read Mode File  Error"},
 }};
 
-int RunRoutine(const std::string& path, CArchive::Mode mode, const FileRoutine& routine,
-               PresetFileMessage message)
+int RunRoutine(const std::string& path, CArchive::Mode mode, const FileRoutine& routine, PresetFileMessage message)
 {
     // A save whose routine failed is never closed: the archive then discards it, and the
     // file at the path stays as it was.
@@ -70,14 +69,20 @@ PresetFileKind PresetFileKindOf(const std::string& path)
     return PresetFileKind::none;
 }
 
-std::string FileTitleOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+std::string FileTitleOf(const std::string& path)
+{
+    return std::filesystem::path(path).stem().string();
+}
 
 std::string PresetFileNameText(const std::string& title)
 {
     return title.substr(0, FittingLength(title, PRESET_TITLE_MAX));
 }
 
-std::string PresetLabelText(const std::string& name) { return g_strModelPrefix + name; }
+std::string PresetLabelText(const std::string& name)
+{
+    return g_strModelPrefix + name;
+}
 
 std::string LivePresetNameText()
 {
@@ -109,21 +114,21 @@ void ChooseAllPresetsFile(const std::string& chosenPath, const char* ext)
 
 int LoadPresetFromFile(CCarvelaDoc& doc, const std::string& path)
 {
-    return RunLoadRoutine(path, [&doc](CArchive& ar) { return doc.SerializePreset(ar); },
-                          PresetFileMessage::loadPreset);
+    return RunLoadRoutine(
+        path, [&doc](CArchive& ar) { return doc.SerializePreset(ar); }, PresetFileMessage::loadPreset);
 }
 
 int SavePresetToFile(CCarvelaDoc& doc, const std::string& chosenPath)
 {
-    return RunSaveRoutine(WithFileExtension(chosenPath, EXT_PRESET),
-                          [&doc](CArchive& ar) { return doc.SerializePreset(ar); },
-                          PresetFileMessage::savePreset);
+    return RunSaveRoutine(
+        WithFileExtension(chosenPath, EXT_PRESET), [&doc](CArchive& ar) { return doc.SerializePreset(ar); },
+        PresetFileMessage::savePreset);
 }
 
 int LoadAllPresetsFromFile(CCarvelaDoc& doc, const std::string& path)
 {
-    if (!RunLoadRoutine(path, [&doc](CArchive& ar) { return doc.SerializeAllPresets(ar); },
-                        PresetFileMessage::loadAllPresets))
+    if (!RunLoadRoutine(
+            path, [&doc](CArchive& ar) { return doc.SerializeAllPresets(ar); }, PresetFileMessage::loadAllPresets))
         return 0;
     LimitListeningPosition();
     return 1;
@@ -131,18 +136,20 @@ int LoadAllPresetsFromFile(CCarvelaDoc& doc, const std::string& path)
 
 int SaveAllPresetsToFile(CCarvelaDoc& doc)
 {
-    return RunSaveRoutine(g_strSaveAllPath, [&doc](CArchive& ar) { return doc.SerializeAllPresets(ar); },
-                          PresetFileMessage::saveAllPresets);
+    return RunSaveRoutine(
+        g_strSaveAllPath, [&doc](CArchive& ar) { return doc.SerializeAllPresets(ar); },
+        PresetFileMessage::saveAllPresets);
 }
 
 int LoadModeFromFile(CCarvelaDoc& doc, const std::string& path)
 {
-    return RunLoadRoutine(path, [&doc](CArchive& ar) { return doc.SerializeMode(ar); },
-                          PresetFileMessage::loadMode);
+    return RunLoadRoutine(
+        path, [&doc](CArchive& ar) { return doc.SerializeMode(ar); }, PresetFileMessage::loadMode);
 }
 
 int SaveModeToFile(CCarvelaDoc& doc, const std::string& chosenPath)
 {
-    return RunSaveRoutine(WithFileExtension(chosenPath, EXT_MODE),
-                          [&doc](CArchive& ar) { return doc.SerializeMode(ar); }, PresetFileMessage::saveMode);
+    return RunSaveRoutine(
+        WithFileExtension(chosenPath, EXT_MODE), [&doc](CArchive& ar) { return doc.SerializeMode(ar); },
+        PresetFileMessage::saveMode);
 }

@@ -15,21 +15,30 @@ std::string InputDelayText(int code)
     return FormatText("%0.1fms", ms);
 }
 
-std::string InputGainText(int code) { return FormatText("%d", code - 80) + "dB"; }
+std::string InputGainText(int code)
+{
+    return FormatText("%d", code - 80) + "dB";
+}
 
 std::string InputThresholdText(int code)
 {
     return code == 0 ? std::string("OFF") : FormatText("%0.1fdBu", code - 120.0);
 }
 
-std::string InputLimitThresholdText(int code) { return FormatText("%0.1f", code * 0.1 - 30.0); }
+std::string InputLimitThresholdText(int code)
+{
+    return FormatText("%0.1f", code * 0.1 - 30.0);
+}
 
 std::string InputPolarityText(int inverted)
 {
     return inverted ? LangText("反相", "Pol-") : LangText("正相", "Pol+");
 }
 
-std::string InputOnText(int on) { return on ? "On" : "OFF"; }
+std::string InputOnText(int on)
+{
+    return on ? "On" : "OFF";
+}
 
 void LoadCrossoverNode(CFilter& node, const std::uint8_t* bytes)
 {

@@ -9,9 +9,9 @@
 
 #include "model/KTVEQ.h"
 #include "model/ModelLock.h"
-#include "model/SharedDefine.h"
 #include "model/Point.h"
 #include "model/Rect.h"
+#include "model/SharedDefine.h"
 
 // A colour as the drawing code keeps it: red in the low byte.
 using COLORREF = std::uint32_t;
@@ -28,12 +28,11 @@ void StoreAndMark(Field& field, Value v, int& mark) REQUIRES(g_csModel);
 // Texts shared by the microphone and the music input.
 // The delay code: 0.1 ms steps up to 99, whole ms from 100 on.
 std::string InputDelayText(int code);
-std::string InputGainText(int code);              // "%d" of code - 80, then "dB"
-std::string InputThresholdText(int code);         // "%0.1fdBu" of code - 120, "OFF" at 0
-std::string InputLimitThresholdText(int code);    // "%0.1f" of code x 0.1 - 30
+std::string InputGainText(int code);            // "%d" of code - 80, then "dB"
+std::string InputThresholdText(int code);       // "%0.1fdBu" of code - 120, "OFF" at 0
+std::string InputLimitThresholdText(int code);  // "%0.1f" of code x 0.1 - 30
 std::string InputPolarityText(int inverted);
 std::string InputOnText(int on);
-
 
 // A crossover node in a block: u16 device frequency, family byte, slope byte. Loading
 // limits the values to their legal ranges (20..20000 Hz, family 0..2, slope 0..7) and

@@ -24,13 +24,8 @@ const std::array<std::uint32_t, CURVE_COUNT> g_CurveArgb = {
     MakeArgb(255, 255, 128, 51),  // microphone
     MakeArgb(255, 54, 121, 237),  // music
     MakeArgb(255, 255, 14, 198),  // outputs 0..7
-    MakeArgb(255, 255, 0, 0),
-    MakeArgb(255, 255, 127, 39),
-    MakeArgb(255, 255, 180, 0),
-    MakeArgb(255, 0, 255, 0),
-    MakeArgb(255, 0, 0, 255),
-    MakeArgb(255, 255, 128, 192),
-    MakeArgb(255, 45, 244, 235),
+    MakeArgb(255, 255, 0, 0),    MakeArgb(255, 255, 127, 39),  MakeArgb(255, 255, 180, 0),  MakeArgb(255, 0, 255, 0),
+    MakeArgb(255, 0, 0, 255),    MakeArgb(255, 255, 128, 192), MakeArgb(255, 45, 244, 235),
 };
 
 const std::string g_strTitle = "KRM-910";
@@ -48,7 +43,10 @@ NoticeFunction& Notice()
 
 }  // namespace
 
-void SetNoticeFunction(NoticeFunction fn) { Notice() = std::move(fn); }
+void SetNoticeFunction(NoticeFunction fn)
+{
+    Notice() = std::move(fn);
+}
 
 void ShowNotice(const std::string& text)
 {
@@ -57,9 +55,15 @@ void ShowNotice(const std::string& text)
         Notice()(text);
 }
 
-const char* MsgText(const char* chinese, const char* english) { return LanguageText(g_bChineseMsg, chinese, english); }
+const char* MsgText(const char* chinese, const char* english)
+{
+    return LanguageText(g_bChineseMsg, chinese, english);
+}
 
-const char* LangText(const char* chinese, const char* english) { return LanguageText(g_bChinese, chinese, english); }
+const char* LangText(const char* chinese, const char* english)
+{
+    return LanguageText(g_bChinese, chinese, english);
+}
 
 void ResetModelState()
 {

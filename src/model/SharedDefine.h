@@ -42,10 +42,10 @@ inline void AssertNoCommLockHeld()
 // dropped.
 using NoticeFunction = std::function<void(const std::string& text)>;
 void SetNoticeFunction(NoticeFunction fn);
-void ShowNotice(const std::string& text) EXCLUDES(g_csComm);   // a modal loop
+void ShowNotice(const std::string& text) EXCLUDES(g_csComm);  // a modal loop
 
 // ---- language ----------------------------------------------------------------------
-extern int g_bChinese;                    // nonzero Chinese; 1 at program start, 0 after start-up
+extern int g_bChinese;  // nonzero Chinese; 1 at program start, 0 after start-up
 // g_bChineseMsg (message-box language) is one of the image-layer globals in DataDefine.h.
 
 // The one choice of a text by a language flag: the Chinese text of the pair while the flag
@@ -61,16 +61,16 @@ const char* LangText(const char* chinese, const char* english);
 const char* MsgText(const char* chinese, const char* english);
 
 // ---- view state (user-interface thread only) ----------------------------------------
-extern int g_nWorkMode;                   // 1
-extern int g_nCurPage;                    // 0 at program start, 3 after start-up
-extern int g_nCurChannel;                 // the current output channel
-extern int g_nDelayUnit;                  // a DelayUnit: the unit of every delay display
-extern std::uint32_t g_lcidSystem;        // the system's default locale, 0 until start-up
+extern int g_nWorkMode;             // 1
+extern int g_nCurPage;              // 0 at program start, 3 after start-up
+extern int g_nCurChannel;           // the current output channel
+extern int g_nDelayUnit;            // a DelayUnit: the unit of every delay display
+extern std::uint32_t g_lcidSystem;  // the system's default locale, 0 until start-up
 
 // ---- flags shared by the user-interface thread and the communication thread -------
 // (the link's own flags are in link/LinkGlobals.h)
-extern std::atomic<int> g_bMasterDirty;       // master block waits for the poll
-extern std::atomic<int> g_bExtraLevelDirty;   // extra levels wait for the poll
+extern std::atomic<int> g_bMasterDirty;      // master block waits for the poll
+extern std::atomic<int> g_bExtraLevelDirty;  // extra levels wait for the poll
 
 // Counter frequency for the link's time-outs and the elapsed-time text (ticks per second).
 extern std::int64_t g_liPerfFreq;
@@ -79,7 +79,7 @@ extern std::int64_t g_liPerfFreq;
 constexpr int CURVE_EFFECT = 0;
 constexpr int CURVE_MIC = 1;
 constexpr int CURVE_MUSIC = 2;
-constexpr int CURVE_OUTPUT0 = 3;          // outputs 0..7 follow
+constexpr int CURVE_OUTPUT0 = 3;  // outputs 0..7 follow
 constexpr int CURVE_COUNT = 11;
 extern const std::array<std::uint32_t, CURVE_COUNT> g_CurveArgb;
 
@@ -92,8 +92,8 @@ constexpr std::uint32_t MakeArgb(std::uint8_t a, std::uint8_t r, std::uint8_t g,
 // The application title: the caption of every message box, the name of the settings
 // profile and the caption the main frame is created with.
 inline constexpr const char* APP_TITLE = "KRM910";
-extern const std::string g_strTitle;      // "KRM-910"
-extern std::string g_strSaveAllPath;      // all-presets file of a save that waits for a read-back
+extern const std::string g_strTitle;  // "KRM-910"
+extern std::string g_strSaveAllPath;  // all-presets file of a save that waits for a read-back
 extern std::string g_strSaveAllTitle;
 
 // ---- program state -------------------------------------------------------------------

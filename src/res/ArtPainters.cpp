@@ -20,12 +20,11 @@ wxColour FaceColour(ArtState state)
     return ART_FACE;
 }
 
-void FillRoundedFace(wxGraphicsContext& gc, double x, double y, double w, double h, const wxColour& face,
-                     double corner)
+void FillRoundedFace(wxGraphicsContext& gc, double x, double y, double w, double h, const wxColour& face, double corner)
 {
     // A gradient of a few percent gives the face its lift without shouting.
-    const wxGraphicsBrush brush = gc.CreateLinearGradientBrush(x, y, x, y + h, face.ChangeLightness(104),
-                                                                face.ChangeLightness(97));
+    const wxGraphicsBrush brush =
+        gc.CreateLinearGradientBrush(x, y, x, y + h, face.ChangeLightness(104), face.ChangeLightness(97));
     gc.SetBrush(brush);
     gc.SetPen(wxPen(ART_PANEL_EDGE, 1));
     gc.DrawRoundedRectangle(x + 0.5, y + 0.5, w - 1, h - 1, corner);

@@ -3,10 +3,10 @@
 // context, one look each, so that every picture of one kind looks alike. They draw at
 // the entry's size from (0, 0).
 
+#include <wx/brush.h>
 #include <wx/colour.h>
 #include <wx/graphics.h>
 #include <wx/pen.h>
-#include <wx/brush.h>
 
 #include "res/ArtTable.h"
 

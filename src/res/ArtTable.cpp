@@ -183,8 +183,8 @@ std::vector<ArtEntry> MakeTable()
     for (int j = 0; j < 4; ++j)
         for (int id : {8701 + j, 8711 + j, 8721 + j, 8731 + j})
             t.push_back(Placeholder(id, 39, 21));
-    for (int id : {3310, 3311, 3312, 3313, 3316, 3317, 3318, 3319, 3300, 3301, 3302, 3303, 8810, 8811, 8812, 8813,
-                   8820, 8821, 8822, 8823})
+    for (int id : {3310, 3311, 3312, 3313, 3316, 3317, 3318, 3319, 3300, 3301,
+                   3302, 3303, 8810, 8811, 8812, 8813, 8820, 8821, 8822, 8823})
         t.push_back(Placeholder(id, 39, 21));
     std::sort(t.begin(), t.end(), [](const ArtEntry& a, const ArtEntry& b) { return a.id < b.id; });
     return t;
@@ -201,8 +201,8 @@ const std::vector<ArtEntry>& ArtTable()
 const ArtEntry* FindArt(int id)
 {
     const auto& table = ArtTable();
-    const auto it = std::lower_bound(table.begin(), table.end(), id,
-                                     [](const ArtEntry& entry, int key) { return entry.id < key; });
+    const auto it =
+        std::lower_bound(table.begin(), table.end(), id, [](const ArtEntry& entry, int key) { return entry.id < key; });
     return it != table.end() && it->id == id ? &*it : nullptr;
 }
 

@@ -34,7 +34,7 @@ struct ArtEntry {
     ArtLanguage language;
     const char* captionEn;  // empty where the picture carries no text
     const char* captionCn;
-    ArtPainter paint;       // null for Absent
+    ArtPainter paint;  // null for Absent
 };
 
 const std::vector<ArtEntry>& ArtTable();

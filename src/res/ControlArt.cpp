@@ -9,10 +9,10 @@
 
 namespace {
 
-const wxColour WELL(0x0B, 0x0E, 0x14);        // the groove's dark well
-const wxColour KNOB(0xD5, 0xDA, 0xE4);        // a thumb's face
+const wxColour WELL(0x0B, 0x0E, 0x14);  // the groove's dark well
+const wxColour KNOB(0xD5, 0xDA, 0xE4);  // a thumb's face
 const wxColour KNOB_EDGE(0x6B, 0x74, 0x88);
-const wxColour GLOW(0xFF, 0x8A, 0x2A);         // hot and selected speakers
+const wxColour GLOW(0xFF, 0x8A, 0x2A);  // hot and selected speakers
 
 bool IsHover(ArtState state)
 {
@@ -97,7 +97,8 @@ namespace {
 void Glow(wxGraphicsContext& gc, double w, double h)
 {
     gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.SetBrush(gc.CreateRadialGradientBrush(w / 2, h / 2, w / 2, h / 2, w / 2, wxColour(GLOW.Red(), GLOW.Green(), GLOW.Blue(), 170),
+    gc.SetBrush(gc.CreateRadialGradientBrush(w / 2, h / 2, w / 2, h / 2, w / 2,
+                                             wxColour(GLOW.Red(), GLOW.Green(), GLOW.Blue(), 170),
                                              wxColour(GLOW.Red(), GLOW.Green(), GLOW.Blue(), 0)));
     gc.DrawEllipse(0, 0, w, h);
 }
@@ -108,7 +109,8 @@ void PaintTweeter(wxGraphicsContext& gc, const ArtEntry& entry, const char*)
 {
     const double w = entry.width, h = entry.height;
     const bool hot = entry.state != ArtState::Normal;
-    if (hot) Glow(gc, w, h);
+    if (hot)
+        Glow(gc, w, h);
     const double dome = h - 4;
     gc.SetPen(wxPen(hot ? GLOW : ART_PANEL_EDGE.ChangeLightness(150), 1));
     gc.SetBrush(wxBrush(wxColour(0x3A, 0x42, 0x58, 230)));
@@ -124,7 +126,8 @@ void PaintWoofer(wxGraphicsContext& gc, const ArtEntry& entry, const char*)
 {
     const double w = entry.width, h = entry.height;
     const bool hot = entry.state != ArtState::Normal;
-    if (hot) Glow(gc, w, h);
+    if (hot)
+        Glow(gc, w, h);
     gc.SetPen(wxPen(hot ? GLOW : ART_PANEL_EDGE.ChangeLightness(150), 1));
     gc.SetBrush(wxBrush(wxColour(0x2A, 0x30, 0x42, 235)));
     gc.DrawEllipse(2.5, 1.5, w - 5, h - 3);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double ARROW_AREA = 10.0;  // the caption keeps clear of the right 10 px
 
-} // namespace
+}  // namespace
 
 void PaintDropFace(wxGraphicsContext& gc, const ArtEntry& entry, const char* /*caption*/)
 {

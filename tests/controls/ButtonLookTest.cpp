@@ -38,7 +38,10 @@ struct BitCase {
     bool highlight;
     BitButtonLook look;
 };
-void PrintTo(const BitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BitButtonLookTest : public ::testing::TestWithParam<BitCase> {};
 
@@ -48,21 +51,21 @@ TEST_P(BitButtonLookTest, StateGivesPictureFontAndColour)
     EXPECT_EQ(LookOfBitButton(FullBitSkin(), c.states, c.highlight), c.look);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BitButtonLookTest,
-    ::testing::Values(
-        BitCase{"DisabledOn", States(false, true, true, true), false, {32, BIT_DISABLED}},
-        BitCase{"DisabledOff", States(false, false, false, false), true, {31, BIT_DISABLED}},
-        BitCase{"OnHoverPressed", States(true, true, true, true), false, {23, BIT_ON_PRESSED}},
-        BitCase{"OnHover", States(true, true, true, false), false, {22, BIT_ON_HOVER}},
-        BitCase{"OnNormal", States(true, true, false, false), false, {21, BIT_ON_NORMAL}},
-        BitCase{"OnHighlight", States(true, true, false, false), true, {29, BIT_ON_NORMAL}},
-        BitCase{"OnPressedMovedOff", States(true, true, false, true), false, {21, BIT_ON_NORMAL}},
-        BitCase{"OnHoverIgnoresHighlight", States(true, true, true, false), true, {22, BIT_ON_HOVER}},
-        BitCase{"OffHoverPressed", States(true, false, true, true), false, {13, BIT_OFF_PRESSED}},
-        BitCase{"OffHover", States(true, false, true, false), false, {12, BIT_OFF_HOVER}},
-        BitCase{"OffNormal", States(true, false, false, false), false, {11, BIT_OFF_NORMAL}},
-        BitCase{"OffHighlight", States(true, false, false, false), true, {19, BIT_OFF_NORMAL}},
-        BitCase{"OffPressedMovedOff", States(true, false, false, true), false, {11, BIT_OFF_NORMAL}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BitButtonLookTest,
+    ::testing::Values(BitCase{"DisabledOn", States(false, true, true, true), false, {32, BIT_DISABLED}},
+                      BitCase{"DisabledOff", States(false, false, false, false), true, {31, BIT_DISABLED}},
+                      BitCase{"OnHoverPressed", States(true, true, true, true), false, {23, BIT_ON_PRESSED}},
+                      BitCase{"OnHover", States(true, true, true, false), false, {22, BIT_ON_HOVER}},
+                      BitCase{"OnNormal", States(true, true, false, false), false, {21, BIT_ON_NORMAL}},
+                      BitCase{"OnHighlight", States(true, true, false, false), true, {29, BIT_ON_NORMAL}},
+                      BitCase{"OnPressedMovedOff", States(true, true, false, true), false, {21, BIT_ON_NORMAL}},
+                      BitCase{"OnHoverIgnoresHighlight", States(true, true, true, false), true, {22, BIT_ON_HOVER}},
+                      BitCase{"OffHoverPressed", States(true, false, true, true), false, {13, BIT_OFF_PRESSED}},
+                      BitCase{"OffHover", States(true, false, true, false), false, {12, BIT_OFF_HOVER}},
+                      BitCase{"OffNormal", States(true, false, false, false), false, {11, BIT_OFF_NORMAL}},
+                      BitCase{"OffHighlight", States(true, false, false, false), true, {19, BIT_OFF_NORMAL}},
+                      BitCase{"OffPressedMovedOff", States(true, false, false, true), false, {11, BIT_OFF_NORMAL}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(BitButtonLookTest, OnStatesLeftEmptyTakeTheOffStates)
@@ -103,7 +106,10 @@ struct XPCase {
     bool overridden;
     int picture;
 };
-void PrintTo(const XPCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const XPCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class XPButtonLookTest : public ::testing::TestWithParam<XPCase> {};
 
@@ -113,7 +119,8 @@ TEST_P(XPButtonLookTest, StateGivesPicture)
     EXPECT_EQ(PictureOfXPButton(MuteSkin(), c.states, c.greyed, c.overridden), c.picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, XPButtonLookTest,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XPButtonLookTest,
     ::testing::Values(XPCase{"OnNormal", States(true, true, false, false), false, false, 238},
                       XPCase{"OnHover", States(true, true, true, false), false, false, 237},
                       XPCase{"OnPressed", States(true, true, true, true), false, false, 237},
@@ -146,7 +153,10 @@ struct PngCase {
     bool chinese;
     PngPicture picture;
 };
-void PrintTo(const PngCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PngCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PngButtonLookTest : public ::testing::TestWithParam<PngCase> {};
 
@@ -156,7 +166,8 @@ TEST_P(PngButtonLookTest, StateGivesPicture)
     EXPECT_EQ(PictureOfPngButton(c.states, c.chineseLoaded, c.chinese), c.picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PngButtonLookTest,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PngButtonLookTest,
     ::testing::Values(PngCase{"DisabledOn", States(false, true, true, true), true, true, PNG_DISABLED_ON},
                       PngCase{"DisabledOff", States(false, false, false, false), false, false, PNG_DISABLED_OFF},
                       PngCase{"OnPressed", States(true, true, true, true), false, false, PNG_ON_PRESSED},
@@ -206,7 +217,10 @@ struct SkinCase {
     SkinButtonStates states;
     SkinButtonLook look;
 };
-void PrintTo(const SkinCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SkinCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SkinButtonLookTest : public ::testing::TestWithParam<SkinCase> {};
 
@@ -218,33 +232,56 @@ TEST_P(SkinButtonLookTest, StateGivesPictureEdgeAndCaption)
 
 const SkinButtonParts NO_PICTURES{};
 
-INSTANTIATE_TEST_SUITE_P(Cases, SkinButtonLookTest,
-    ::testing::Values(
-        SkinCase{"Normal", AllParts(false, 0), SkinStates(States(true, false, false, false), false, false),
-                 {SKIN_NORMAL, SKIN_EDGE_NONE, SKIN_CAPTION_NORMAL, false, false}},
-        SkinCase{"HoverWithBorder", AllParts(true, 0), SkinStates(States(true, false, true, false), false, false),
-                 {SKIN_HOVER, SKIN_EDGE_RAISED, SKIN_CAPTION_HOVER, false, false}},
-        SkinCase{"FocusedWithMargin", AllParts(false, 3), SkinStates(States(true, false, false, false), false, true),
-                 {SKIN_FOCUS, SKIN_EDGE_NONE, SKIN_CAPTION_NORMAL, false, true}},
-        SkinCase{"HoverBeatsFocus", AllParts(false, 0), SkinStates(States(true, false, true, false), false, true),
-                 {SKIN_HOVER, SKIN_EDGE_NONE, SKIN_CAPTION_HOVER, false, false}},
-        SkinCase{"Pressed", AllParts(true, 0), SkinStates(States(true, false, true, true), true, false),
-                 {SKIN_PRESSED, SKIN_EDGE_SUNKEN, SKIN_CAPTION_HOVER, true, false}},
-        SkinCase{"CheckedLooksPressed", AllParts(false, 0), SkinStates(States(true, true, false, false), false, false),
-                 {SKIN_PRESSED, SKIN_EDGE_NONE, SKIN_CAPTION_NORMAL, true, false}},
-        SkinCase{"HeldOffTheButtonKeepsTheHoverColour", AllParts(false, 0),
-                 SkinStates(States(true, false, false, false), true, false),
-                 {SKIN_NORMAL, SKIN_EDGE_NONE, SKIN_CAPTION_HOVER, false, false}},
-        SkinCase{"Disabled", AllParts(true, 3), SkinStates(States(false, false, true, false), false, true),
-                 {SKIN_DISABLED, SKIN_EDGE_RAISED, SKIN_CAPTION_ENGRAVED, false, false}},
-        SkinCase{"DisabledChecked", AllParts(false, 0), SkinStates(States(false, true, false, false), false, false),
-                 {SKIN_DISABLED, SKIN_EDGE_NONE, SKIN_CAPTION_ENGRAVED, true, false}},
-        SkinCase{"NoPicturesShowTheFace", NO_PICTURES, SkinStates(States(true, false, true, false), false, false),
-                 {SKIN_FACE, SKIN_EDGE_NONE, SKIN_CAPTION_HOVER, false, false}},
-        SkinCase{"NoPressedPicture", NO_PICTURES, SkinStates(States(true, false, true, true), true, false),
-                 {SKIN_FACE, SKIN_EDGE_NONE, SKIN_CAPTION_HOVER, true, false}},
-        SkinCase{"DisabledWithoutPicture", NO_PICTURES, SkinStates(States(false, false, false, false), false, false),
-                 {SKIN_FACE, SKIN_EDGE_NONE, SKIN_CAPTION_ENGRAVED, false, false}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SkinButtonLookTest,
+    ::testing::Values(SkinCase{"Normal",
+                               AllParts(false, 0),
+                               SkinStates(States(true, false, false, false), false, false),
+                               {SKIN_NORMAL, SKIN_EDGE_NONE, SKIN_CAPTION_NORMAL, false, false}},
+                      SkinCase{"HoverWithBorder",
+                               AllParts(true, 0),
+                               SkinStates(States(true, false, true, false), false, false),
+                               {SKIN_HOVER, SKIN_EDGE_RAISED, SKIN_CAPTION_HOVER, false, false}},
+                      SkinCase{"FocusedWithMargin",
+                               AllParts(false, 3),
+                               SkinStates(States(true, false, false, false), false, true),
+                               {SKIN_FOCUS, SKIN_EDGE_NONE, SKIN_CAPTION_NORMAL, false, true}},
+                      SkinCase{"HoverBeatsFocus",
+                               AllParts(false, 0),
+                               SkinStates(States(true, false, true, false), false, true),
+                               {SKIN_HOVER, SKIN_EDGE_NONE, SKIN_CAPTION_HOVER, false, false}},
+                      SkinCase{"Pressed",
+                               AllParts(true, 0),
+                               SkinStates(States(true, false, true, true), true, false),
+                               {SKIN_PRESSED, SKIN_EDGE_SUNKEN, SKIN_CAPTION_HOVER, true, false}},
+                      SkinCase{"CheckedLooksPressed",
+                               AllParts(false, 0),
+                               SkinStates(States(true, true, false, false), false, false),
+                               {SKIN_PRESSED, SKIN_EDGE_NONE, SKIN_CAPTION_NORMAL, true, false}},
+                      SkinCase{"HeldOffTheButtonKeepsTheHoverColour",
+                               AllParts(false, 0),
+                               SkinStates(States(true, false, false, false), true, false),
+                               {SKIN_NORMAL, SKIN_EDGE_NONE, SKIN_CAPTION_HOVER, false, false}},
+                      SkinCase{"Disabled",
+                               AllParts(true, 3),
+                               SkinStates(States(false, false, true, false), false, true),
+                               {SKIN_DISABLED, SKIN_EDGE_RAISED, SKIN_CAPTION_ENGRAVED, false, false}},
+                      SkinCase{"DisabledChecked",
+                               AllParts(false, 0),
+                               SkinStates(States(false, true, false, false), false, false),
+                               {SKIN_DISABLED, SKIN_EDGE_NONE, SKIN_CAPTION_ENGRAVED, true, false}},
+                      SkinCase{"NoPicturesShowTheFace",
+                               NO_PICTURES,
+                               SkinStates(States(true, false, true, false), false, false),
+                               {SKIN_FACE, SKIN_EDGE_NONE, SKIN_CAPTION_HOVER, false, false}},
+                      SkinCase{"NoPressedPicture",
+                               NO_PICTURES,
+                               SkinStates(States(true, false, true, true), true, false),
+                               {SKIN_FACE, SKIN_EDGE_NONE, SKIN_CAPTION_HOVER, true, false}},
+                      SkinCase{"DisabledWithoutPicture",
+                               NO_PICTURES,
+                               SkinStates(States(false, false, false, false), false, false),
+                               {SKIN_FACE, SKIN_EDGE_NONE, SKIN_CAPTION_ENGRAVED, false, false}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SkinButtonLookTest, DrawingModeIsBroughtIntoRange)
@@ -262,7 +299,8 @@ std::vector<std::uint8_t> MaskPixels(int width, int height, bool (*inside)(int x
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (inside(x, y))
-                for (int c = 0; c < 3; ++c) rgb[std::size_t((y * width + x) * 3 + c)] = 0;
+                for (int c = 0; c < 3; ++c)
+                    rgb[std::size_t((y * width + x) * 3 + c)] = 0;
     return rgb;
 }
 
@@ -300,7 +338,8 @@ std::vector<int> RepeatsOfAHold(RepeatTicker& ticker, std::int64_t start, std::i
     ticker.Press(start);
     for (std::int64_t t = start; t <= start + heldMs; t += 10) {
         const int fresh = ticker.Advance(t);
-        for (int i = fresh - 1; i >= 0; --i) counts.push_back(ticker.Count() - i);
+        for (int i = fresh - 1; i >= 0; --i)
+            counts.push_back(ticker.Count() - i);
     }
     ticker.Release();
     return counts;

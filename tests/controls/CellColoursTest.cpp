@@ -46,4 +46,4 @@ TEST(CellColours, DeletingARowMovesTheLaterRowsColoursUpWithThem)
     EXPECT_EQ(colours.LookOf(4, 0, kSystem), kSystem);
 }
 
-} // namespace
+}  // namespace

@@ -44,8 +44,8 @@ TEST_P(DropHeight, FollowsTheRowsUpToTheDropHeight)
 
 INSTANTIATE_TEST_SUITE_P(Rows, DropHeight,
                          testing::Values(HeightCase{0, 131, false},  // empty: the full height, dark
-                                         HeightCase{1, 15, false}, HeightCase{9, 127, false},
-                                         HeightCase{10, 131, true}, HeightCase{40, 131, true}),
+                                         HeightCase{1, 15, false}, HeightCase{9, 127, false}, HeightCase{10, 131, true},
+                                         HeightCase{40, 131, true}),
                          [](const testing::TestParamInfo<HeightCase>& c) {
                              return std::to_string(c.param.rows) + "Rows";
                          });
@@ -206,11 +206,9 @@ TEST_P(DropWheel, StepsOncePerFullTurnAndPostsEvenAtTheEnds)
 
 INSTANTIATE_TEST_SUITE_P(
     Turns, DropWheel,
-    testing::Values(WheelCase{"TowardsTheUserSteps", 1, {-120}, {2}},
-                    WheelCase{"AwaySteps", 1, {120}, {0}},
+    testing::Values(WheelCase{"TowardsTheUserSteps", 1, {-120}, {2}}, WheelCase{"AwaySteps", 1, {120}, {0}},
                     WheelCase{"LastRowRepostsItself", 3, {-120, -120}, {3, 3}},
-                    WheelCase{"RowZeroRepostsItself", 0, {120}, {0}},
-                    WheelCase{"OneBigDeltaIsOneStep", 0, {-240}, {1}},
+                    WheelCase{"RowZeroRepostsItself", 0, {120}, {0}}, WheelCase{"OneBigDeltaIsOneStep", 0, {-240}, {1}},
                     WheelCase{"SmallDeltasAddUp", 0, {-60, -60}, {-1, 1}},
                     WheelCase{"OppositeTurnsCancel", 2, {-60, 60, -60}, {-1, -1, -1}},
                     // The sum is kept within one step, so a big turn one way does not
@@ -336,4 +334,4 @@ TEST_F(DropGroups, DeletingAPlainRowOrNoRow)
     EXPECT_EQ(Texts(), "[A] a1 [B] b1 [C] c1 ");
 }
 
-} // namespace
+}  // namespace

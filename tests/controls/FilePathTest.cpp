@@ -27,15 +27,15 @@ TEST_P(PathSplit, CutsLikeTheRunTimeLibrary)
     EXPECT_EQ(parts.extension, GetParam().parts.extension);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, PathSplit,
-    testing::Values(SplitCase{"/home/tuner/presets/car.dsps", {"", "/home/tuner/presets/", "car", ".dsps"}},
-                    SplitCase{"C:\\dsp\\all.dspa", {"C:", "\\dsp\\", "all", ".dspa"}},
-                    SplitCase{"C:/mixed\\sep/x.tar.gz", {"C:", "/mixed\\sep/", "x.tar", ".gz"}},
-                    SplitCase{"/no/extension", {"", "/no/", "extension", ""}},
-                    SplitCase{"/dotted.dir/file", {"", "/dotted.dir/", "file", ""}},
-                    SplitCase{"name.klac", {"", "", "name", ".klac"}},
-                    SplitCase{"/folder/", {"", "/folder/", "", ""}}));
+INSTANTIATE_TEST_SUITE_P(Paths, PathSplit,
+                         testing::Values(SplitCase{"/home/tuner/presets/car.dsps",
+                                                   {"", "/home/tuner/presets/", "car", ".dsps"}},
+                                         SplitCase{"C:\\dsp\\all.dspa", {"C:", "\\dsp\\", "all", ".dspa"}},
+                                         SplitCase{"C:/mixed\\sep/x.tar.gz", {"C:", "/mixed\\sep/", "x.tar", ".gz"}},
+                                         SplitCase{"/no/extension", {"", "/no/", "extension", ""}},
+                                         SplitCase{"/dotted.dir/file", {"", "/dotted.dir/", "file", ""}},
+                                         SplitCase{"name.klac", {"", "", "name", ".klac"}},
+                                         SplitCase{"/folder/", {"", "/folder/", "", ""}}));
 
 std::vector<std::string> WalkAll(const std::string& buffer, unsigned flags)
 {
@@ -57,22 +57,19 @@ TEST(FileSelection, WalksTheNamesOfAMultipleSelection)
 
 TEST(FileSelection, AFolderEndingInASeparatorGetsNoSecondOne)
 {
-    EXPECT_EQ(WalkAll("/\0a.dsps\0b.dsps\0\0"s, MULTI_EXPLORER),
-              (std::vector<std::string>{"/a.dsps", "/b.dsps"}));
+    EXPECT_EQ(WalkAll("/\0a.dsps\0b.dsps\0\0"s, MULTI_EXPLORER), (std::vector<std::string>{"/a.dsps", "/b.dsps"}));
     EXPECT_EQ(WalkAll("C:\\\0a.dsps\0\0"s, MULTI_EXPLORER), (std::vector<std::string>{"C:\\a.dsps"}));
 }
 
 TEST(FileSelection, ASingleChoiceWithTheMultipleFlagIsTheWholeBufferOnce)
 {
-    EXPECT_EQ(WalkAll("/home/tuner/a.dsps\0\0"s, MULTI_EXPLORER),
-              (std::vector<std::string>{"/home/tuner/a.dsps"}));
+    EXPECT_EQ(WalkAll("/home/tuner/a.dsps\0\0"s, MULTI_EXPLORER), (std::vector<std::string>{"/home/tuner/a.dsps"}));
     EXPECT_EQ(WalkAll("/home/tuner/a.dsps"s, MULTI_EXPLORER), (std::vector<std::string>{"/home/tuner/a.dsps"}));
 }
 
 TEST(FileSelection, WithoutTheMultipleFlagTheBufferIsOneResult)
 {
-    EXPECT_EQ(WalkAll("/home/tuner/a b.dsps\0\0"s, OFN_EXPLORER),
-              (std::vector<std::string>{"/home/tuner/a b.dsps"}));
+    EXPECT_EQ(WalkAll("/home/tuner/a b.dsps\0\0"s, OFN_EXPLORER), (std::vector<std::string>{"/home/tuner/a b.dsps"}));
 }
 
 TEST(FileSelection, TheOldStyleSeparatesByBlanks)
@@ -88,4 +85,4 @@ TEST(FileSelection, AnEmptyBufferGivesOneEmptyResult)
     EXPECT_EQ(NextPathName("/x\0a\0\0"s, end, MULTI_EXPLORER), "");
 }
 
-} // namespace
+}  // namespace

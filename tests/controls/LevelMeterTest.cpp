@@ -6,9 +6,18 @@
 
 namespace {
 
-int Red(COLORREF c) { return c & 0xFF; }
-int Green(COLORREF c) { return (c >> 8) & 0xFF; }
-int Blue(COLORREF c) { return (c >> 16) & 0xFF; }
+int Red(COLORREF c)
+{
+    return c & 0xFF;
+}
+int Green(COLORREF c)
+{
+    return (c >> 8) & 0xFF;
+}
+int Blue(COLORREF c)
+{
+    return (c >> 16) & 0xFF;
+}
 
 TEST(LevelMeter, StartsAtZero)
 {
@@ -54,8 +63,8 @@ TEST(LevelMeter, AboveFullScaleDrawsAsFullScaleAndHoldsThePeakTenMoreDrawings)
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(meter.Draw().peakColumn, 71);
     EXPECT_EQ(meter.GetPeak(), 40);
-    EXPECT_EQ(meter.Draw().peakColumn, 71);   // peak 40 is full scale: 72, limited to 71
-    EXPECT_EQ(meter.Draw().peakColumn, 70);   // peak 39
+    EXPECT_EQ(meter.Draw().peakColumn, 71);  // peak 40 is full scale: 72, limited to 71
+    EXPECT_EQ(meter.Draw().peakColumn, 70);  // peak 39
 }
 
 TEST(LevelMeter, APeakFallsOneUnitPerDrawingInTheColourOfTheBarsEnd)
@@ -64,7 +73,7 @@ TEST(LevelMeter, APeakFallsOneUnitPerDrawingInTheColourOfTheBarsEnd)
     meter.Reset(72);  // two pixels a unit
     meter.SetLevel(30);
     const LevelMeterFrame frame = meter.SetLevel(10);
-    EXPECT_EQ(frame.barColumns, 13);         // columns 0..12
+    EXPECT_EQ(frame.barColumns, 13);            // columns 0..12
     EXPECT_EQ(frame.peakColumn, (29 - 4) * 2);  // the drawing at 30 took one unit off
     EXPECT_EQ(frame.peakColour, CLevelMeter::ColumnColour(13, 72));
     EXPECT_EQ(meter.Draw().peakColumn, (28 - 4) * 2);
@@ -101,4 +110,4 @@ TEST(LevelMeter, ANarrowMeterStillDrawsAColumn)
     EXPECT_EQ(frame.peakColumn, 0);
 }
 
-} // namespace
+}  // namespace

@@ -43,19 +43,18 @@ TEST_P(GradientBar, FillAndText)
 
 INSTANTIATE_TEST_SUITE_P(
     Readings, GradientBar,
-    testing::Values(
-        GradientCase{"ZeroIsAnEmptyBar", 0, 100, 0, 0, "", ""},
-        GradientCase{"FullToTheRightEnd", 0, 100, 100, 300, "Complete100 %", "已完成100 %"},
-        GradientCase{"AThird", 0, 3, 1, 101, "Complete 33 %", "已完成 33 %"},
-        // 45 % of 300 is 135; the band edges lie every 300/210 pixels: 135 is an edge, the
-        // fill runs to the next one.
-        GradientCase{"EndsOnTheBandEdgePastTheLength", 0, 100, 45, 137, "Complete 45 %", "已完成 45 %"},
-        GradientCase{"PastTheUpperBoundIsFull", 0, 100, 250, 300, "Complete100 %", "已完成100 %"},
-        GradientCase{"BelowTheLowerBoundIsEmpty", 10, 100, 5, 0, "", ""},
-        GradientCase{"EmptyRangeShowsNoFill", 0, 0, 0, 0, "", ""},
-        GradientCase{"EmptyRangeAtFiftyShowsNoFill", 50, 50, 50, 0, "", ""},
-        GradientCase{"ReversedRangeShowsNoFill", 100, 0, 60, 0, "", ""},
-        GradientCase{"OneStepOfManyShowsASliver", 0, 1000, 1, 1, "Complete  0 %", "已完成  0 %"}),
+    testing::Values(GradientCase{"ZeroIsAnEmptyBar", 0, 100, 0, 0, "", ""},
+                    GradientCase{"FullToTheRightEnd", 0, 100, 100, 300, "Complete100 %", "已完成100 %"},
+                    GradientCase{"AThird", 0, 3, 1, 101, "Complete 33 %", "已完成 33 %"},
+                    // 45 % of 300 is 135; the band edges lie every 300/210 pixels: 135 is an edge, the
+                    // fill runs to the next one.
+                    GradientCase{"EndsOnTheBandEdgePastTheLength", 0, 100, 45, 137, "Complete 45 %", "已完成 45 %"},
+                    GradientCase{"PastTheUpperBoundIsFull", 0, 100, 250, 300, "Complete100 %", "已完成100 %"},
+                    GradientCase{"BelowTheLowerBoundIsEmpty", 10, 100, 5, 0, "", ""},
+                    GradientCase{"EmptyRangeShowsNoFill", 0, 0, 0, 0, "", ""},
+                    GradientCase{"EmptyRangeAtFiftyShowsNoFill", 50, 50, 50, 0, "", ""},
+                    GradientCase{"ReversedRangeShowsNoFill", 100, 0, 60, 0, "", ""},
+                    GradientCase{"OneStepOfManyShowsASliver", 0, 1000, 1, 1, "Complete  0 %", "已完成  0 %"}),
     [](const testing::TestParamInfo<GradientCase>& c) { return std::string(c.param.name); });
 
 TEST(GradientBands, CountFollowsTheColours)
@@ -89,13 +88,13 @@ TEST_P(BitmapBar, Width)
     EXPECT_EQ(BitmapBarWidth(Reading(c.lower, c.upper, c.position), 303), c.columns);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Readings, BitmapBar,
-    testing::Values(BitmapCase{"HalfOf54", 0, 54, 27, 151}, BitmapCase{"Start", 0, 54, 0, 0},
-                    BitmapCase{"End", 0, 54, 54, 303}, BitmapCase{"PastTheEndIsLimited", 0, 54, 80, 303},
-                    BitmapCase{"EmptyRangeShowsNoFill", 0, 0, 5, 0},
-                    BitmapCase{"EmptyRangeAtTenShowsNoFill", 10, 10, 10, 0}),
-    [](const testing::TestParamInfo<BitmapCase>& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Readings, BitmapBar,
+                         testing::Values(BitmapCase{"HalfOf54", 0, 54, 27, 151}, BitmapCase{"Start", 0, 54, 0, 0},
+                                         BitmapCase{"End", 0, 54, 54, 303},
+                                         BitmapCase{"PastTheEndIsLimited", 0, 54, 80, 303},
+                                         BitmapCase{"EmptyRangeShowsNoFill", 0, 0, 5, 0},
+                                         BitmapCase{"EmptyRangeAtTenShowsNoFill", 10, 10, 10, 0}),
+                         [](const testing::TestParamInfo<BitmapCase>& c) { return std::string(c.param.name); });
 
 // ---- the store ----------------------------------------------------------------------
 
@@ -170,4 +169,4 @@ TEST(ProgressStore, ARangeIsReadWhole)
     writer.join();
 }
 
-} // namespace
+}  // namespace

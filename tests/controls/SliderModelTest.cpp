@@ -72,10 +72,13 @@ struct PixelCase {
     const char* name;
     bool vertical;
     int position;
-    int pixel;          // thumb centre along the axis
-    SliderPoint origin; // thumb's top-left corner
+    int pixel;           // thumb centre along the axis
+    SliderPoint origin;  // thumb's top-left corner
 };
-void PrintTo(const PixelCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PixelCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SliderPixelTest : public ::testing::TestWithParam<PixelCase> {};
 
@@ -91,14 +94,14 @@ TEST_P(SliderPixelTest, PositionGivesThumbPixelAndCorner)
 
 // Vertical: travel 110 - 12 = 98 from pixel 6. Horizontal: travel 215 - 6 - 12 = 197 from 9.
 INSTANTIATE_TEST_SUITE_P(Cases, SliderPixelTest,
-    ::testing::Values(PixelCase{"VerticalTop", true, 0, 6, {5, 0}},
-                      PixelCase{"VerticalOneStepTruncates", true, 1, 7, {5, 1}},
-                      PixelCase{"VerticalMiddle", true, 30, 55, {5, 49}},
-                      PixelCase{"VerticalBottom", true, 60, 104, {5, 98}},
-                      PixelCase{"HorizontalLeft", false, 0, 9, {3, 3}},
-                      PixelCase{"HorizontalMiddleTruncates", false, 30, 107, {101, 3}},
-                      PixelCase{"HorizontalRight", false, 60, 206, {200, 3}}),
-    [](const auto& row) { return std::string(row.param.name); });
+                         ::testing::Values(PixelCase{"VerticalTop", true, 0, 6, {5, 0}},
+                                           PixelCase{"VerticalOneStepTruncates", true, 1, 7, {5, 1}},
+                                           PixelCase{"VerticalMiddle", true, 30, 55, {5, 49}},
+                                           PixelCase{"VerticalBottom", true, 60, 104, {5, 98}},
+                                           PixelCase{"HorizontalLeft", false, 0, 9, {3, 3}},
+                                           PixelCase{"HorizontalMiddleTruncates", false, 30, 107, {101, 3}},
+                                           PixelCase{"HorizontalRight", false, 60, 206, {200, 3}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SliderModelTest, PixelReadsBackTruncatedTowardZero)
 {
@@ -140,11 +143,11 @@ TEST(SliderModelTest, ClickBesideTheThumbStepsOnceAndStartsNoDrag)
     ASSERT_TRUE(slider.ButtonDown(10, 95));
     EXPECT_EQ(slider.GetThumbPos(), 31);
     EXPECT_FALSE(slider.IsDragging());
-    EXPECT_TRUE(slider.TimerTick());   // one moving notice at the first tick
-    slider.MouseMove(10, 105);          // holding longer moves nothing more
+    EXPECT_TRUE(slider.TimerTick());  // one moving notice at the first tick
+    slider.MouseMove(10, 105);        // holding longer moves nothing more
     EXPECT_FALSE(slider.TimerTick());
     EXPECT_EQ(slider.GetThumbPos(), 31);
-    EXPECT_TRUE(slider.ButtonUp());     // and one moved notice at the release
+    EXPECT_TRUE(slider.ButtonUp());  // and one moved notice at the release
 
     ASSERT_TRUE(slider.ButtonDown(10, 10));
     EXPECT_EQ(slider.GetThumbPos(), 30);
@@ -221,7 +224,10 @@ struct KeyCase {
     int start;  // raw position
     int end;
 };
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SliderKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
@@ -235,21 +241,17 @@ TEST_P(SliderKeyTest, KeyMovesWithinTheRangeAndIsAlwaysReported)
     EXPECT_EQ(slider.GetThumbPos(), c.end);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SliderKeyTest,
-    ::testing::Values(KeyCase{"PageUp", SliderKey::PageUp, false, 30, 10},
-                      KeyCase{"PageDown", SliderKey::PageDown, false, 30, 50},
-                      KeyCase{"PageDownStopsAtMaximum", SliderKey::PageDown, false, 50, 60},
-                      KeyCase{"PageUpStopsAtMinimum", SliderKey::PageUp, false, 5, 0},
-                      KeyCase{"Home", SliderKey::Home, false, 30, 0},
-                      KeyCase{"End", SliderKey::End, false, 30, 60},
-                      KeyCase{"Up", SliderKey::Up, false, 30, 29},
-                      KeyCase{"Left", SliderKey::Left, false, 30, 29},
-                      KeyCase{"Down", SliderKey::Down, false, 30, 31},
-                      KeyCase{"Right", SliderKey::Right, false, 30, 31},
-                      KeyCase{"DownAtMaximum", SliderKey::Down, false, 60, 60},
-                      KeyCase{"ReversedUp", SliderKey::Up, true, 30, 31},
-                      KeyCase{"ReversedRight", SliderKey::Right, true, 30, 29},
-                      KeyCase{"ReversedPageUpStays", SliderKey::PageUp, true, 30, 10}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SliderKeyTest,
+    ::testing::Values(
+        KeyCase{"PageUp", SliderKey::PageUp, false, 30, 10}, KeyCase{"PageDown", SliderKey::PageDown, false, 30, 50},
+        KeyCase{"PageDownStopsAtMaximum", SliderKey::PageDown, false, 50, 60},
+        KeyCase{"PageUpStopsAtMinimum", SliderKey::PageUp, false, 5, 0}, KeyCase{"Home", SliderKey::Home, false, 30, 0},
+        KeyCase{"End", SliderKey::End, false, 30, 60}, KeyCase{"Up", SliderKey::Up, false, 30, 29},
+        KeyCase{"Left", SliderKey::Left, false, 30, 29}, KeyCase{"Down", SliderKey::Down, false, 30, 31},
+        KeyCase{"Right", SliderKey::Right, false, 30, 31}, KeyCase{"DownAtMaximum", SliderKey::Down, false, 60, 60},
+        KeyCase{"ReversedUp", SliderKey::Up, true, 30, 31}, KeyCase{"ReversedRight", SliderKey::Right, true, 30, 29},
+        KeyCase{"ReversedPageUpStays", SliderKey::PageUp, true, 30, 10}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SliderModelTest, HomeIsTheTopAndTheMaximumValueOfAMirroredSlider)
@@ -275,7 +277,10 @@ struct WheelCase {
     std::vector<int> deltas;
     int end;  // raw position, from 30
 };
-void PrintTo(const WheelCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WheelCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SliderWheelTest : public ::testing::TestWithParam<WheelCase> {};
 
@@ -283,22 +288,22 @@ TEST_P(SliderWheelTest, NotchesStepAndEveryMessageIsReported)
 {
     const WheelCase& c = GetParam();
     SliderModel slider = GainSlider(30);
-    for (int delta : c.deltas) EXPECT_TRUE(slider.Wheel(delta));
+    for (int delta : c.deltas)
+        EXPECT_TRUE(slider.Wheel(delta));
     EXPECT_EQ(slider.GetThumbPos(), c.end);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SliderWheelTest,
-    ::testing::Values(WheelCase{"NotchUp", {120}, 29},
-                      WheelCase{"NotchDown", {-120}, 31},
-                      WheelCase{"MoreThanANotchMovesNothing", {240}, 30},
-                      WheelCase{"SmallStepsGatherToOneNotch", {40, 40}, 30},
-                      WheelCase{"ThirdSmallStepCompletesTheNotch", {40, 40, 40}, 29},
-                      WheelCase{"SixSmallStepsMakeTwoNotches", {40, 40, 40, 40, 40, 40}, 28},
-                      WheelCase{"RemainderCarriesOver", {90, 90, 60}, 28},
-                      WheelCase{"TurningBackStartsAFreshSum", {60, -120}, 31},
-                      WheelCase{"TurningBackWithSmallSteps", {100, -60, -60}, 31},
-                      WheelCase{"TwoNotches", {120, 120}, 28}),
-    [](const auto& row) { return std::string(row.param.name); });
+                         ::testing::Values(WheelCase{"NotchUp", {120}, 29}, WheelCase{"NotchDown", {-120}, 31},
+                                           WheelCase{"MoreThanANotchMovesNothing", {240}, 30},
+                                           WheelCase{"SmallStepsGatherToOneNotch", {40, 40}, 30},
+                                           WheelCase{"ThirdSmallStepCompletesTheNotch", {40, 40, 40}, 29},
+                                           WheelCase{"SixSmallStepsMakeTwoNotches", {40, 40, 40, 40, 40, 40}, 28},
+                                           WheelCase{"RemainderCarriesOver", {90, 90, 60}, 28},
+                                           WheelCase{"TurningBackStartsAFreshSum", {60, -120}, 31},
+                                           WheelCase{"TurningBackWithSmallSteps", {100, -60, -60}, 31},
+                                           WheelCase{"TwoNotches", {120, 120}, 28}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SliderModelTest, WheelStopsAtTheRange)
 {
@@ -336,7 +341,7 @@ TEST(SliderModelTest, FrequencyModesPlaceTheTableIndex)
     EXPECT_EQ(high.GetFrequency(), int(g_FreqTable[200]));
     high.SetFrequency(20);  // index 0 lies far above this range's end
     EXPECT_EQ(high.GetThumbPos(), 48);
-    high.SetThumbPos(0);    // index 240, the table's last
+    high.SetThumbPos(0);  // index 240, the table's last
     EXPECT_EQ(high.GetFrequency(), 20000);
 }
 

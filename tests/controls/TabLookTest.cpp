@@ -19,7 +19,7 @@ TEST(TabLook, ColourHelpersTruncateAndClamp)
 {
     EXPECT_EQ(DarkenColour(MakeColorRef(127, 168, 222), 0.9), MakeColorRef(114, 151, 199));
     EXPECT_EQ(DarkenColour(kFormBack, 0.7), MakeColorRef(158, 159, 166));
-    EXPECT_EQ(DarkenColour(kFormBack, 1.5), kFormBack);       // factor limited to 1
+    EXPECT_EQ(DarkenColour(kFormBack, 1.5), kFormBack);  // factor limited to 1
     EXPECT_EQ(LightenColour(kFormBack, 1.5), MakeColorRef(255, 255, 255));
     EXPECT_EQ(LightenColour(MakeColorRef(100, 20, 0), 0.5), MakeColorRef(100, 20, 0));  // at least 1
     EXPECT_EQ(LightenColour(MakeColorRef(0, 0, 0), 1.9), MakeColorRef(0, 0, 0));
@@ -52,14 +52,14 @@ TEST_P(TabColours, FollowTheLookFlags)
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, TabColours,
-    testing::Values(
-        TabColourCase{"SelectedColouredIsBlack", TABLOOK_ALL, 3, true, MakeColorRef(0, 0, 0)},
-        TabColourCase{"SelectedPlainHighlight", TABLOOK_SELECTION, 3, true, MakeColorRef(255, 255, 255)},
-        TabColourCase{"SelectedWithoutHighlight", TABLOOK_COLOUR, 3, true, kFace},
-        TabColourCase{"BackTabWhileItemThree", TABLOOK_ALL, 3, false, kFormBack},
-        TabColourCase{"BackTabAfterAnotherItem", TABLOOK_ALL, 5, false, MakeColorRef(114, 151, 199)},
-        TabColourCase{"NotFlatUncoloured", 0, 5, false, MakeColorRef(216, 216, 216)},
-        TabColourCase{"FlatWithoutBackTabsTakesTheBackground", TABLOOK_FLAT | TABLOOK_COLOUR, 5, false, kFormBack}),
+    testing::Values(TabColourCase{"SelectedColouredIsBlack", TABLOOK_ALL, 3, true, MakeColorRef(0, 0, 0)},
+                    TabColourCase{"SelectedPlainHighlight", TABLOOK_SELECTION, 3, true, MakeColorRef(255, 255, 255)},
+                    TabColourCase{"SelectedWithoutHighlight", TABLOOK_COLOUR, 3, true, kFace},
+                    TabColourCase{"BackTabWhileItemThree", TABLOOK_ALL, 3, false, kFormBack},
+                    TabColourCase{"BackTabAfterAnotherItem", TABLOOK_ALL, 5, false, MakeColorRef(114, 151, 199)},
+                    TabColourCase{"NotFlatUncoloured", 0, 5, false, MakeColorRef(216, 216, 216)},
+                    TabColourCase{"FlatWithoutBackTabsTakesTheBackground", TABLOOK_FLAT | TABLOOK_COLOUR, 5, false,
+                                  kFormBack}),
     [](const testing::TestParamInfo<TabColourCase>& c) { return std::string(c.param.name); });
 
 TEST(TabLook, TextColours)
@@ -128,4 +128,4 @@ TEST(TabStrips, WithTabsTheStripsFrameTheTabRow)
     EXPECT_EQ(strips[2], (CRect{202, 0, 400, 22}));
 }
 
-} // namespace
+}  // namespace

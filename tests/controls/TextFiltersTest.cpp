@@ -16,10 +16,10 @@ TEST(TextFiltersTest, ChineseCannotBeTypedIntoANumberButDigitsAndLettersCan)
 
 TEST(TextFiltersTest, TheMixedEditSpacesADoubleByteCharacterOntoAnEvenByte)
 {
-    EXPECT_TRUE(ChEnTypedChar(true, U'中', 1).spaceFirst);   // "x" then 中 gives "x 中"
+    EXPECT_TRUE(ChEnTypedChar(true, U'中', 1).spaceFirst);  // "x" then 中 gives "x 中"
     EXPECT_FALSE(ChEnTypedChar(true, U'中', 2).spaceFirst);
     EXPECT_TRUE(ChEnTypedChar(true, U'中', 1).accept);
-    EXPECT_FALSE(ChEnTypedChar(false, U'中', 0).accept);       // double-byte input off
+    EXPECT_FALSE(ChEnTypedChar(false, U'中', 0).accept);  // double-byte input off
     EXPECT_TRUE(ChEnTypedChar(false, U'a', 1).accept);
     EXPECT_FALSE(ChEnTypedChar(true, U'a', 1).spaceFirst);
     EXPECT_EQ(CodePageBytes(U"a中b"), 4u);

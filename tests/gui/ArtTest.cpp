@@ -59,7 +59,7 @@ TEST(ArtTest, APngIdGivesPngBytesWithAlpha)
 TEST(ArtTest, CaptionsFollowTheIdsLanguage)
 {
     ASSERT_NE(FindArt(8751), nullptr);
-    EXPECT_STREQ(ArtCaption(*FindArt(8751), false), "连接");  // a Chinese id
+    EXPECT_STREQ(ArtCaption(*FindArt(8751), false), "连接");    // a Chinese id
     EXPECT_STREQ(ArtCaption(*FindArt(8753), true), "Connect");  // an English id
     EXPECT_STREQ(ArtCaption(*FindArt(238), true), ArtCaption(*FindArt(238), false));
 }

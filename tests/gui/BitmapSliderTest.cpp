@@ -41,10 +41,7 @@ protected:
         slider->SetPos(30);
         slider->SetBuddyEdit(&buddy);
     }
-    wxPoint ThumbCentre() const
-    {
-        return wxPoint(slider->Model().ThumbOrigin().x + 10, slider->Model().ThumbCentre());
-    }
+    wxPoint ThumbCentre() const { return wxPoint(slider->Model().ThumbOrigin().x + 10, slider->Model().ThumbCentre()); }
 
     CBitmapSlider* slider = nullptr;
     FocusLookRecorder buddy;
@@ -84,9 +81,8 @@ TEST_F(BitmapSliderTest, ADragGivesMovingNoticesWhileItMovesAndOneSettledNoticeA
     MoveHeld(*slider, grab + wxPoint(0, 40));  // two moves within one tick: one notice
     fake.clock.Advance(50);
     fake.clock.Advance(50);  // nothing moved in this tick
-    EXPECT_EQ(Arrived(EVT_SLIDER_MOVING),
-              (std::vector<Notice>{{EVT_SLIDER_MOVING, SLIDER_ID, first},
-                                   {EVT_SLIDER_MOVING, SLIDER_ID, slider->GetThumbPos()}}));
+    EXPECT_EQ(Arrived(EVT_SLIDER_MOVING), (std::vector<Notice>{{EVT_SLIDER_MOVING, SLIDER_ID, first},
+                                                               {EVT_SLIDER_MOVING, SLIDER_ID, slider->GetThumbPos()}}));
     EXPECT_TRUE(Arrived(EVT_SLIDER_MOVED).empty());
 
     Release(*slider, grab + wxPoint(0, 40));

@@ -44,10 +44,17 @@ TEST_F(ConfigStoreTest, ValueNamesAndValuesComeBackUnchanged)
     CConfigSettingsStore store = MakeStore();
     const char* const names[] = {
         "/dev/hidraw0",
-        "%2Fdev%2Fhidraw0", // must not meet the escaped form of the one above
+        "%2Fdev%2Fhidraw0",  // must not meet the escaped form of the one above
         "/dev/../etc",
         "\\\\?\\hid#vid_0483&pid_5750#7&1a2b&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}",
-        "name = with [brackets] and spaces ", " leading", "trailing ", "a=b", "[x]", "#c", ";d", "tab\tand\nnewline\t",
+        "name = with [brackets] and spaces ",
+        " leading",
+        "trailing ",
+        "a=b",
+        "[x]",
+        "#c",
+        ";d",
+        "tab\tand\nnewline\t",
         "通道名",
         "Name",
     };
@@ -128,4 +135,4 @@ TEST_F(ConfigStoreTest, ClaimsOfTwoCopiesMeetInTheFile)
     EXPECT_TRUE(second.IsDeviceFree("/dev/hidraw5"));
 }
 
-} // namespace
+}  // namespace

@@ -127,8 +127,7 @@ TEST_F(ControlGalleryTest, EveryControlInEachState)
     AddGroupBox(wxString::FromUTF8("分频"), SXFRAME_FLAT)->SetAlignment(SXGB_CENTER);
 
     gallery.Row("Hyperlink", 20, DIALOG_BACK_COLOUR);
-    new CHyLink(&gallery.Panel(), wxID_ANY, "https://example.com", gallery.Place(160), wxSize(160, 20),
-                SS_CENTERIMAGE);
+    new CHyLink(&gallery.Panel(), wxID_ANY, "https://example.com", gallery.Place(160), wxSize(160, 20), SS_CENTERIMAGE);
     auto* hovered = new CHyLink(&gallery.Panel(), wxID_ANY, "mailto:service@example.com", gallery.Place(200),
                                 wxSize(200, 20), SS_CENTERIMAGE);
     wxMouseEvent enter(wxEVT_ENTER_WINDOW);

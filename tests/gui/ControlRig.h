@@ -58,7 +58,9 @@ protected:
     void Listen(std::initializer_list<wxEventTypeTag<CControlEvent>> types)
     {
         for (const auto& type : types)
-            panel->Bind(type, [this, type](CControlEvent& e) { notices.push_back({type, e.GetWParam(), e.GetLParam()}); });
+            panel->Bind(type, [this, type](CControlEvent& e) {
+                notices.push_back({type, e.GetWParam(), e.GetLParam()});
+            });
     }
     // The notices of one type that arrived (posted ones after the queue has run).
     std::vector<Notice> Arrived(wxEventType type)
@@ -66,7 +68,8 @@ protected:
         PumpEvents(30);
         std::vector<Notice> found;
         for (const Notice& n : notices)
-            if (n.type == type) found.push_back(n);
+            if (n.type == type)
+                found.push_back(n);
         return found;
     }
 

@@ -10,8 +10,8 @@
 #include <wx/panel.h>
 
 #include "controls/ComBoxBtn.h"
-#include "controls/DropBtn.h"
 #include "controls/ControlEvents.h"
+#include "controls/DropBtn.h"
 #include "controls/DropListBox.h"
 #include "controls/DropWnd.h"
 #include "controls/SkinPanel.h"
@@ -48,8 +48,9 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, "drop list", wxPoint(0, 0), wxSize(400, 300));
         grandparent = new wxPanel(frame, wxID_ANY, wxPoint(0, 0), wxSize(400, 300));
         owner = new CSkinPanel(grandparent, wxID_ANY, wxPoint(0, 0), wxSize(400, 300));
-        owner->Bind(EVT_COMBOBTN_SELCHANGE,
-                    [this](CControlEvent& e) { notices.push_back({e.GetWParam(), e.GetLParam()}); });
+        owner->Bind(EVT_COMBOBTN_SELCHANGE, [this](CControlEvent& e) {
+            notices.push_back({e.GetWParam(), e.GetLParam()});
+        });
         grandparent->Bind(EVT_COMBOBTN_SELCHANGE, [this](CControlEvent&) { ++atGrandparent; });
         button = new CComBoxBtn(owner, 2064, wxPoint(20, 30), wxSize(40, 15));
         button->SetBitmaps(240, 241);
@@ -206,8 +207,9 @@ TEST_F(DropListButtonTest, TheWheelStepsAndPostsEveryStepEvenAtTheEnds)
         Send(*button, wheel);
     }
     PumpEvents(30);
-    EXPECT_EQ(notices, (std::vector<Notice>{{NOTIFY_ID, 2}, {NOTIFY_ID, 2}, {NOTIFY_ID, 2}, {NOTIFY_ID, 1},
-                                           {NOTIFY_ID, 0}, {NOTIFY_ID, 0}}));
+    EXPECT_EQ(notices,
+              (std::vector<Notice>{
+                  {NOTIFY_ID, 2}, {NOTIFY_ID, 2}, {NOTIFY_ID, 2}, {NOTIFY_ID, 1}, {NOTIFY_ID, 0}, {NOTIFY_ID, 0}}));
     EXPECT_EQ(button->GetLabel(), "Input 1");
 }
 
@@ -243,14 +245,12 @@ TEST_F(DropListButtonTest, TheListDrawsDarkRowsAndTheBlueHighlightUnderThePointe
     Press();
     PointAt(2);
     const wxImage image = List().RenderToBitmap().ConvertToImage();
-    EXPECT_EQ(PixelOf(image, 1, 14 * 2 + 1),
-              wxColour(0, 120, 215));
+    EXPECT_EQ(PixelOf(image, 1, 14 * 2 + 1), wxColour(0, 120, 215));
     EXPECT_EQ(PixelOf(image, 1, 5), wxColour(50, 50, 50));
     // Below the last row: the dark background.
     const int below = 4 * 14;
     ASSERT_LT(below, image.GetHeight());
-    EXPECT_EQ(PixelOf(image, 30, below),
-              wxColour(50, 50, 50));
+    EXPECT_EQ(PixelOf(image, 30, below), wxColour(50, 50, 50));
 }
 
 TEST_F(DropListButtonTest, TheSelfDrawnButtonSharesThePopupWithADropHeightOf100)
@@ -286,4 +286,4 @@ TEST_F(DropListButtonTest, TheSelfDrawnButtonSharesThePopupWithADropHeightOf100)
     EXPECT_EQ(spare->GetCurSel(), 5);
 }
 
-} // namespace
+}  // namespace

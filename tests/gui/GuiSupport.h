@@ -2,15 +2,15 @@
 // Helpers of the GUI tests: start and end the program inside the test process, and let
 // the toolkit work off what is queued.
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/event.h>
-#include <wx/image.h>
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 #include <wx/string.h>
 #include <wx/window.h>
 

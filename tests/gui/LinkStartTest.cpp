@@ -85,8 +85,8 @@ protected:
     {
         const bool ended = PumpUntil([this] {
             const std::vector<sim::SimFrame> requests = Requests();
-            return !requests.empty() && IsLiveOutputRead(requests.back(), OUTPUT_COUNT - 1) &&
-                   g_bLinkBusy == 0 && g_bOnline == 1 && g_pMainView->IsEnabled();
+            return !requests.empty() && IsLiveOutputRead(requests.back(), OUTPUT_COUNT - 1) && g_bLinkBusy == 0 &&
+                   g_bOnline == 1 && g_pMainView->IsEnabled();
         });
         PumpEvents();
         return ended;

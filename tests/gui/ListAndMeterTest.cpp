@@ -192,4 +192,4 @@ TEST_F(FileDialogTest, ACancelledFolderBrowserLeavesTheFolderAsItWas)
     EXPECT_EQ(chooser.folderAsks, (std::vector<wxString>{"Folder|/home", "Folder|/tmp"}));
 }
 
-} // namespace
+}  // namespace

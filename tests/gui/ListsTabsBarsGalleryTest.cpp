@@ -100,7 +100,9 @@ void ColourList(CGallery& gallery)
     list->InsertColumn(0, "Output", wxALIGN_LEFT, 110);
     list->InsertColumn(1, "Gain", wxALIGN_LEFT, 90);
     list->InsertColumn(2, "Delay", wxALIGN_LEFT, 120);
-    const char* rows[][3] = {{"FL", "-3.0dB", "1.250ms"}, {"FR", "0.0dB", "0.000ms"}, {"SL", "-6.0dB", "2.500ms"},
+    const char* rows[][3] = {{"FL", "-3.0dB", "1.250ms"},
+                             {"FR", "0.0dB", "0.000ms"},
+                             {"SL", "-6.0dB", "2.500ms"},
                              {"SR", "MUTE", "2.500ms"}};
     for (int row = 0; row < 4; ++row) {
         list->InsertItem(row, rows[row][0]);
@@ -129,8 +131,10 @@ TEST_F(ListsTabsBarsGallery, English)
     CGallery gallery("lists, tabs and bars", wxSize(1100, 720));
 
     gallery.Row("Drop list, open", 150);
-    CComBoxBtn* open = DropButton(gallery, {"Optical", "Coaxial", "AUX", "Bluetooth", "USB", "Radio",
-                                            "Navigation", "Phone", "Spare 1", "Spare 2", "Spare 3"}, 1);
+    CComBoxBtn* open = DropButton(gallery,
+                                  {"Optical", "Coaxial", "AUX", "Bluetooth", "USB", "Radio", "Navigation", "Phone",
+                                   "Spare 1", "Spare 2", "Spare 3"},
+                                  1);
     gallery.Place(20);
     DropButton(gallery, {"12dB/Oct", "18dB/Oct", "24dB/Oct"}, 2);
     DropButton(gallery, {"A caption far too long for the face"}, 0);
@@ -207,4 +211,4 @@ TEST_F(ListsTabsBarsGallery, Chinese)
     ASSERT_TRUE(shot.IsOk());
 }
 
-} // namespace
+}  // namespace

@@ -40,8 +40,8 @@ TEST_F(MainFrameTest, IsOneUndecoratedCentredWindowOfTheFrameSize)
     EXPECT_EQ(frame->GetScreenPosition(), centred);
 
     const long style = frame->GetWindowStyleFlag();
-    for (long absent : {long(wxCAPTION), long(wxRESIZE_BORDER), long(wxSIMPLE_BORDER),
-                        long(wxDOUBLE_BORDER), long(wxSTAY_ON_TOP)})
+    for (long absent :
+         {long(wxCAPTION), long(wxRESIZE_BORDER), long(wxSIMPLE_BORDER), long(wxDOUBLE_BORDER), long(wxSTAY_ON_TOP)})
         EXPECT_EQ(style & absent, 0) << std::hex << absent;
     for (long present : {long(wxSYSTEM_MENU), long(wxMINIMIZE_BOX), long(wxMAXIMIZE_BOX)})
         EXPECT_EQ(style & present, present) << std::hex << present;
@@ -103,9 +103,8 @@ TEST_F(MainFrameTest, ANewSizeRecutsTheVisiblePartAndSetsTheTitle)
 TEST_F(MainFrameTest, ADisplayChangeMovesTheWindowToTheTopLeftAtItsSize)
 {
     Frame()->SetSize(100, 50, 800, 600);
-    ASSERT_TRUE(PumpUntil([this] {
-        return Frame()->GetScreenPosition() == wxPoint(100, 50) && Frame()->GetSize() == wxSize(800, 600);
-    }));
+    ASSERT_TRUE(PumpUntil(
+        [this] { return Frame()->GetScreenPosition() == wxPoint(100, 50) && Frame()->GetSize() == wxSize(800, 600); }));
     wxDisplayChangedEvent changed;
     Frame()->GetEventHandler()->ProcessEvent(changed);
     PumpUntil([this] { return Frame()->GetScreenPosition() == wxPoint(0, 0) && Frame()->GetSize() == wxSize(W, H); });

@@ -34,14 +34,18 @@ protected:
 
 TEST_F(MemDCTest, WithoutCopyFirstTheAreaStartsInTheTargetsBackground)
 {
-    { CMemDC memory(target, &area, false); }
+    {
+        CMemDC memory(target, &area, false);
+    }
     EXPECT_EQ(At(15, 8), *wxWHITE);
     EXPECT_EQ(At(5, 8), *wxBLUE);  // outside the area
 }
 
 TEST_F(MemDCTest, WithCopyFirstNothingDrawnLeavesTheTargetAsItWas)
 {
-    { CMemDC memory(target, &area, true); }
+    {
+        CMemDC memory(target, &area, true);
+    }
     EXPECT_EQ(At(15, 8), *wxBLUE);
 }
 

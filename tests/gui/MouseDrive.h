@@ -16,9 +16,18 @@ inline void SendMouse(wxWindow& window, wxEventType type, const wxPoint& at, boo
 }
 
 // A press, a move with the button held, a release.
-inline void Press(wxWindow& window, const wxPoint& at) { SendMouse(window, wxEVT_LEFT_DOWN, at, true); }
-inline void MoveHeld(wxWindow& window, const wxPoint& to) { SendMouse(window, wxEVT_MOTION, to, true); }
-inline void Release(wxWindow& window, const wxPoint& at) { SendMouse(window, wxEVT_LEFT_UP, at); }
+inline void Press(wxWindow& window, const wxPoint& at)
+{
+    SendMouse(window, wxEVT_LEFT_DOWN, at, true);
+}
+inline void MoveHeld(wxWindow& window, const wxPoint& to)
+{
+    SendMouse(window, wxEVT_MOTION, to, true);
+}
+inline void Release(wxWindow& window, const wxPoint& at)
+{
+    SendMouse(window, wxEVT_LEFT_UP, at);
+}
 
 inline void SendKey(wxWindow& window, int keyCode)
 {

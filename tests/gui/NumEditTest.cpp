@@ -133,7 +133,7 @@ TEST_F(NumEditTest, ADoubleByteCharacterDoesNotAppear)
 {
     Setup(NK_FREQ_HZ, 0, 0, 20, 20000, 1000);
     wxKeyEvent key(wxEVT_CHAR);
-    key.m_uniChar = wxChar(0x4E2D);  // 中
+    key.m_uniChar = wxChar(0x4E2D);                           // 中
     EXPECT_TRUE(edit->GetEventHandler()->ProcessEvent(key));  // taken, not typed
     edit->SetInsertionPointEnd();
     edit->WriteText(wxString::FromUTF8("中"));  // as an input method would

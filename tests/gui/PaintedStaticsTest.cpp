@@ -164,8 +164,8 @@ protected:
 
 TEST_F(HyLinkTest, AClickOpensWebAndMailAddressesOnly)
 {
-    for (const char* address : {"https://example.com", "mailto:service@example.com", "file:///etc/passwd",
-                                "/usr/bin/xterm"})
+    for (const char* address :
+         {"https://example.com", "mailto:service@example.com", "file:///etc/passwd", "/usr/bin/xterm"})
         Send(new CHyLink(panel, wxID_ANY, address, wxPoint(0, 0), wxSize(200, 20)), wxEVT_LEFT_UP);
     EXPECT_EQ(opened, (std::vector<wxString>{"https://example.com", "mailto:service@example.com"}));
 }

@@ -127,7 +127,8 @@ int PixelsNear(const wxImage& image, const wxColour& colour)
     int count = 0;
     for (int y = 0; y < image.GetHeight(); ++y)
         for (int x = 0; x < image.GetWidth(); ++x)
-            if (std::abs(image.GetRed(x, y) - colour.Red()) < 40 && std::abs(image.GetGreen(x, y) - colour.Green()) < 40 &&
+            if (std::abs(image.GetRed(x, y) - colour.Red()) < 40 &&
+                std::abs(image.GetGreen(x, y) - colour.Green()) < 40 &&
                 std::abs(image.GetBlue(x, y) - colour.Blue()) < 40)
                 ++count;
     return count;
@@ -176,8 +177,12 @@ TEST_F(PictureButtonsTest, RightClickOnASlotButtonReachesOnlyTheOpenPresetDialog
     auto* saveDialog = new wxWindow(panel, wxID_ANY, wxPoint(300, 200), wxSize(10, 10));
     auto* loadDialog = new wxWindow(panel, wxID_ANY, wxPoint(320, 200), wxSize(10, 10));
     std::vector<Notice> atSave, atLoad;
-    saveDialog->Bind(EVT_SOURCE_SLOT_MENU, [&](CControlEvent& e) { atSave.push_back({e.GetEventType(), e.GetWParam(), e.GetLParam()}); });
-    loadDialog->Bind(EVT_SOURCE_SLOT_MENU, [&](CControlEvent& e) { atLoad.push_back({e.GetEventType(), e.GetWParam(), e.GetLParam()}); });
+    saveDialog->Bind(EVT_SOURCE_SLOT_MENU, [&](CControlEvent& e) {
+        atSave.push_back({e.GetEventType(), e.GetWParam(), e.GetLParam()});
+    });
+    loadDialog->Bind(EVT_SOURCE_SLOT_MENU, [&](CControlEvent& e) {
+        atLoad.push_back({e.GetEventType(), e.GetWParam(), e.GetLParam()});
+    });
     Listen({EVT_SOURCE_SLOT_MENU});
     g_pSourceSaveDlg = saveDialog;
     g_pSourceLoadDlg = nullptr;
@@ -204,8 +209,8 @@ TEST_F(PictureButtonsTest, AHeldRepeatButtonPostsATickEvery80Ms)
     Release(*button, wxPoint(4, 4));
     EXPECT_EQ(button->GetRepeatCount(), 0);
     EXPECT_EQ(Arrived(EVT_XPBUTTON_REPEAT),
-              (std::vector<Notice>{{EVT_XPBUTTON_REPEAT, 1944, 1}, {EVT_XPBUTTON_REPEAT, 1944, 2},
-                                   {EVT_XPBUTTON_REPEAT, 1944, 3}}));
+              (std::vector<Notice>{
+                  {EVT_XPBUTTON_REPEAT, 1944, 1}, {EVT_XPBUTTON_REPEAT, 1944, 2}, {EVT_XPBUTTON_REPEAT, 1944, 3}}));
     EXPECT_EQ(clicks, (std::vector<int>{1944}));
 
     notices.clear();
@@ -255,7 +260,8 @@ wxPoint HalfClearPoint(const wxImage& image)
 {
     for (int y = 0; y < image.GetHeight(); ++y)
         for (int x = 0; x < image.GetWidth(); ++x)
-            if (image.GetAlpha(x, y) > 40 && image.GetAlpha(x, y) < 215) return {x, y};
+            if (image.GetAlpha(x, y) > 40 && image.GetAlpha(x, y) < 215)
+                return {x, y};
     return {-1, -1};
 }
 
@@ -303,8 +309,9 @@ TEST_F(PictureButtonsTest, PngButtonStatesShowTheirPicturesAndMissingOnesThePict
     SendMouse(*speaker, wxEVT_MOTION, wxPoint(3, 3));
     EXPECT_EQ(speaker->CurrentPicture(), PNG_HOT);
     const wxImage hot = speaker->RenderToBitmap().ConvertToImage();
-    EXPECT_NE(std::vector<unsigned char>(normal.GetData(), normal.GetData() + normal.GetWidth() * normal.GetHeight() * 3),
-              std::vector<unsigned char>(hot.GetData(), hot.GetData() + hot.GetWidth() * hot.GetHeight() * 3));
+    EXPECT_NE(
+        std::vector<unsigned char>(normal.GetData(), normal.GetData() + normal.GetWidth() * normal.GetHeight() * 3),
+        std::vector<unsigned char>(hot.GetData(), hot.GetData() + hot.GetWidth() * hot.GetHeight() * 3));
     SendMouse(*speaker, wxEVT_LEAVE_WINDOW, wxPoint(50, 50));
     speaker->SetCheck(true);  // no checked images: the pressed picture, composed last before them
     EXPECT_EQ(speaker->CurrentPicture(), PNG_ON_NORMAL);

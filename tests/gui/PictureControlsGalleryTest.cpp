@@ -72,9 +72,11 @@ public:
             const int width = std::max(control.GetSize().x, 44);
             const wxPoint at = gallery.Place(width);
             control.Move(at);
-            if (state.enter) state.enter();
+            if (state.enter)
+                state.enter();
             const wxBitmap picture = control.RenderToBitmap();
-            if (state.leave) state.leave();
+            if (state.leave)
+                state.leave();
             new CShot(&gallery.Panel(), at, picture, state.name, width);
         }
         control.Hide();
@@ -91,13 +93,21 @@ wxPoint Middle(const wxWindow& control)
 // Hover, press and release by synthetic mouse events.
 State Hovered(wxWindow& c, const wxString& name)
 {
-    return {name, [&c] { SendMouse(c, wxEVT_MOTION, Middle(c)); }, [&c] { SendMouse(c, wxEVT_LEAVE_WINDOW, wxPoint(-50, -50)); }};
+    return {name, [&c] { SendMouse(c, wxEVT_MOTION, Middle(c)); },
+            [&c] { SendMouse(c, wxEVT_LEAVE_WINDOW, wxPoint(-50, -50)); }};
 }
 State Pressed(wxWindow& c, const wxString& name)
 {
-    return {name, [&c] { Press(c, Middle(c)); }, [&c] { Release(c, wxPoint(-50, -50)); SendMouse(c, wxEVT_LEAVE_WINDOW, wxPoint(-50, -50)); }};
+    return {name, [&c] { Press(c, Middle(c)); },
+            [&c] {
+                Release(c, wxPoint(-50, -50));
+                SendMouse(c, wxEVT_LEAVE_WINDOW, wxPoint(-50, -50));
+            }};
 }
-State Plain(const wxString& name) { return {name, nullptr, nullptr}; }
+State Plain(const wxString& name)
+{
+    return {name, nullptr, nullptr};
+}
 State Doing(const wxString& name, std::function<void()> enter, std::function<void()> leave)
 {
     return {name, std::move(enter), std::move(leave)};
@@ -111,11 +121,35 @@ std::vector<State> SixLooks(CXPButton& b)
     auto hoverOn = Hovered(b, "on hover"), pressOn = Pressed(b, "on pressed");
     auto hoverOff = Hovered(b, "off hover"), pressOff = Pressed(b, "off pressed");
     return {Doing("on", on, nullptr),
-            Doing("on hover", [=] { on(); hoverOn.enter(); }, hoverOn.leave),
-            Doing("on pressed", [=] { on(); pressOn.enter(); }, pressOn.leave),
+            Doing(
+                "on hover",
+                [=] {
+                    on();
+                    hoverOn.enter();
+                },
+                hoverOn.leave),
+            Doing(
+                "on pressed",
+                [=] {
+                    on();
+                    pressOn.enter();
+                },
+                pressOn.leave),
             Doing("off", off, nullptr),
-            Doing("off hover", [=] { off(); hoverOff.enter(); }, hoverOff.leave),
-            Doing("off pressed", [=] { off(); pressOff.enter(); }, pressOff.leave)};
+            Doing(
+                "off hover",
+                [=] {
+                    off();
+                    hoverOff.enter();
+                },
+                hoverOff.leave),
+            Doing(
+                "off pressed",
+                [=] {
+                    off();
+                    pressOff.enter();
+                },
+                pressOff.leave)};
 }
 
 void XPRow(GalleryWriter& w, const wxString& caption, int id, std::array<int, 6> skin)
@@ -136,7 +170,8 @@ void OneSetRow(GalleryWriter& w, const wxString& caption, int id, std::initializ
     for (const auto& skin : skins) {
         auto* b = new CXPButton(&w.gallery.Panel(), id);
         b->SetBitmaps(skin[0], skin[1], skin[2], 0, 0, 0);
-        if (first) w.gallery.Row(caption, b->GetSize().y + LABEL_HEIGHT);
+        if (first)
+            w.gallery.Row(caption, b->GetSize().y + LABEL_HEIGHT);
         first = false;
         const wxString base = *name++;
         w.Shots(*b, {Plain(base), Hovered(*b, base + " hover"), Pressed(*b, base + " pressed")});
@@ -145,12 +180,17 @@ void OneSetRow(GalleryWriter& w, const wxString& caption, int id, std::initializ
 
 std::vector<State> SliderLooks(CBitmapSlider& s, const wxString& valueName)
 {
-    const auto grab = [&s] { return wxPoint(s.Model().ThumbOrigin().x + s.Model().ThumbWidth() / 2,
-                                            s.Model().ThumbOrigin().y + s.Model().ThumbHeight() / 2); };
+    const auto grab = [&s] {
+        return wxPoint(s.Model().ThumbOrigin().x + s.Model().ThumbWidth() / 2,
+                       s.Model().ThumbOrigin().y + s.Model().ThumbHeight() / 2);
+    };
     return {Plain(valueName),
-            Doing("focus", [&s] { s.SetFocusLook(true); }, [&s] { s.SetFocusLook(false); }),
-            Doing("drag", [&s, grab] { Press(s, grab()); }, [&s, grab] { Release(s, grab()); }),
-            Doing("disabled", [&s] { s.Enable(false); }, [&s] { s.Enable(true); })};
+            Doing(
+                "focus", [&s] { s.SetFocusLook(true); }, [&s] { s.SetFocusLook(false); }),
+            Doing(
+                "drag", [&s, grab] { Press(s, grab()); }, [&s, grab] { Release(s, grab()); }),
+            Doing(
+                "disabled", [&s] { s.Enable(false); }, [&s] { s.Enable(true); })};
 }
 
 CBitmapSlider* MakeSlider(wxWindow* parent, bool vertical, int channel, int active, int thumb, int activeThumb,
@@ -207,7 +247,8 @@ TEST(PictureControlsGalleryTest, EveryControlInEveryState)
     auto* eq = MakeSlider(panel, true, 420, 217, 218, 219, 400, {6, 5, 1, 1}, 300);
     w.Shots(*eq, SliderLooks(*eq, "+10 dB"));
     auto* extra = MakeSlider(panel, true, 764, 763, 218, 219, 400, {2, 5, 0, 1}, 400);
-    w.Shots(*extra, {Plain("top"), Doing("bottom", [extra] { extra->SetPos(0); }, nullptr)});
+    w.Shots(*extra, {Plain("top"), Doing(
+                                       "bottom", [extra] { extra->SetPos(0); }, nullptr)});
 
     w.gallery.Row("Master slider", 24 + LABEL_HEIGHT);
     auto* master = MakeSlider(panel, false, 394, 357, 681, 681, 60, {3, 3, 3, 0}, 45);
@@ -223,19 +264,24 @@ TEST(PictureControlsGalleryTest, EveryControlInEveryState)
     auto* bypass = new CBitButton(panel, 2388);
     bypass->SetBitmaps(549, 550, 550, 551, 552, 552);
     w.Shots(*bypass, {Plain("off"), Hovered(*bypass, "off hover"), Pressed(*bypass, "off pressed"),
-                      Doing("on", [bypass] { bypass->SetCheck(1); }, nullptr), Hovered(*bypass, "on hover"),
-                      Pressed(*bypass, "on pressed"),
-                      Doing("disabled", [bypass] { bypass->Enable(false); }, [bypass] { bypass->Enable(true); })});
+                      Doing(
+                          "on", [bypass] { bypass->SetCheck(1); }, nullptr),
+                      Hovered(*bypass, "on hover"), Pressed(*bypass, "on pressed"),
+                      Doing(
+                          "disabled", [bypass] { bypass->Enable(false); }, [bypass] { bypass->Enable(true); })});
     auto* unit = new CBitButton(panel, 2285);
     unit->SetBitmaps(686, 685, 687, 687, 687, 0);
-    w.Shots(*unit, {Plain("unit"), Hovered(*unit, "hover"), Doing("current", [unit] { unit->SetCheck(1); }, nullptr)});
+    w.Shots(*unit, {Plain("unit"), Hovered(*unit, "hover"),
+                    Doing(
+                        "current", [unit] { unit->SetCheck(1); }, nullptr)});
 
     auto* type = new CBitButton(panel, 3400, wxString::FromUTF8("空"));
     type->SetBitmaps(240, 241, 240, 240, 240, 240);
     type->SetTextColors(*wxWHITE, wxColour(255, 32, 32), *wxWHITE, *wxWHITE, *wxWHITE, *wxWHITE);
     w.gallery.Row("Captioned bitmap button", 19 + LABEL_HEIGHT);
     w.Shots(*type, {Plain("normal"), Hovered(*type, "hover"), Pressed(*type, "pressed"),
-                    Doing("disabled", [type] { type->Enable(false); }, [type] { type->Enable(true); })});
+                    Doing(
+                        "disabled", [type] { type->Enable(false); }, [type] { type->Enable(true); })});
 
     XPRow(w, "Mute (on = sound)", 2280, {238, 237, 237, 239, 547, 239});
     XPRow(w, "Polarity (on = inverted)", 1944, {3320, 3323, 3323, 3322, 3321, 3321});
@@ -255,9 +301,12 @@ TEST(PictureControlsGalleryTest, EveryControlInEveryState)
             speaker->LoadImages(432, 431, 431);
             speaker->LoadCheckedImages(431, 431, 431);
         }
-        w.Shots(*speaker, {Plain(tweeter ? "tweeter" : "woofer"), Hovered(*speaker, "hot"), Pressed(*speaker, "pressed"),
-                           Doing("selected", [speaker] { speaker->SetCheck(true); }, [speaker] { speaker->SetCheck(false); }),
-                           Doing("disabled", [speaker] { speaker->Enable(false); }, [speaker] { speaker->Enable(true); })});
+        w.Shots(*speaker,
+                {Plain(tweeter ? "tweeter" : "woofer"), Hovered(*speaker, "hot"), Pressed(*speaker, "pressed"),
+                 Doing(
+                     "selected", [speaker] { speaker->SetCheck(true); }, [speaker] { speaker->SetCheck(false); }),
+                 Doing(
+                     "disabled", [speaker] { speaker->Enable(false); }, [speaker] { speaker->Enable(true); })});
     }
 
     const wxSize face(84, 26);
@@ -271,8 +320,10 @@ TEST(PictureControlsGalleryTest, EveryControlInEveryState)
     skin->SetTextColor(ART_TEXT);
     w.gallery.Row("Skin button", face.y + LABEL_HEIGHT);
     w.Shots(*skin, {Plain("normal"), Hovered(*skin, "hover"), Pressed(*skin, "pressed"),
-                    Doing("checked", [skin] { skin->SetCheck(true); }, [skin] { skin->SetCheck(false); }),
-                    Doing("disabled", [skin] { skin->Enable(false); }, [skin] { skin->Enable(true); })});
+                    Doing(
+                        "checked", [skin] { skin->SetCheck(true); }, [skin] { skin->SetCheck(false); }),
+                    Doing(
+                        "disabled", [skin] { skin->Enable(false); }, [skin] { skin->Enable(true); })});
     auto* round = new CxSkinButton(panel, 101, "Round", wxDefaultPosition, face);
     // Faces without an edge: the mask gives the shape.
     SkinPictures shaped;

@@ -121,7 +121,7 @@ TEST_F(ProgressBarTest, BitmapBarShowsItsShareOfTheFillPicture)
     const int y = 12;
     EXPECT_GT(PixelOf(image, 140, y).Red(), 150);  // fill
     EXPECT_GT(PixelOf(image, 149, y).Red(), 150);
-    EXPECT_LT(PixelOf(image, 152, y).Red(), 40);   // track: 151 columns of fill
+    EXPECT_LT(PixelOf(image, 152, y).Red(), 40);  // track: 151 columns of fill
     EXPECT_LT(PixelOf(image, 300, y).Red(), 40);
     // Past the 303 x 25 pictures the parent shows through.
     EXPECT_EQ(PixelOf(image, 310, y), PixelOf(image, 310, 28));
@@ -143,12 +143,14 @@ TEST_F(ProgressBarTest, AWorkerThreadsPositionsReachTheBarInOrder)
         done = true;
     });
     frame->Show();
-    PumpUntil([&] {
-        const int now = gradient->Shown().position;
-        if (shown.empty() || shown.back() != now)
-            shown.push_back(now);
-        return done && now == N;
-    }, 20000);
+    PumpUntil(
+        [&] {
+            const int now = gradient->Shown().position;
+            if (shown.empty() || shown.back() != now)
+                shown.push_back(now);
+            return done && now == N;
+        },
+        20000);
     worker.join();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), N);
@@ -156,4 +158,4 @@ TEST_F(ProgressBarTest, AWorkerThreadsPositionsReachTheBarInOrder)
     EXPECT_GT(shown.size(), 2u);  // moved while the worker ran, not only at its end
 }
 
-} // namespace
+}  // namespace

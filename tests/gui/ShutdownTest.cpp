@@ -50,15 +50,12 @@ struct CloseCase {
 const CloseCase CLOSE_CASES[] = {
     // Alt+F4 or the task bar's Close: the frame stops the thread, the view's
     // destruction stops it again and releases the claim
-    {"frame close", [] { TheApp().GetMainFrame()->Close(); },
-     {"stop 0", "stop 0", "release", "view gone"}},
+    {"frame close", [] { TheApp().GetMainFrame()->Close(); }, {"stop 0", "stop 0", "release", "view gone"}},
     // the form's close button does both itself; the frame's stop finds no thread
-    {"close button", [] { g_pMainView->OnCloseButton(); },
-     {"stop 0", "release", "stop 0", "view gone"}},
+    {"close button", [] { g_pMainView->OnCloseButton(); }, {"stop 0", "release", "stop 0", "view gone"}},
     // a desktop session's logout: the close button's way, once the signal has reached
     // the user-interface thread
-    {"termination signal", [] { std::raise(SIGTERM); },
-     {"stop 0", "release", "stop 0", "view gone"}},
+    {"termination signal", [] { std::raise(SIGTERM); }, {"stop 0", "release", "stop 0", "view gone"}},
 };
 
 using ShutDown = AppStartTest;

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/frame.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 
 #include "controls/EnTabCtrl.h"
@@ -107,4 +107,4 @@ TEST_F(TabCtrlTest, HostsAPanelThatPaintsTheControlsPictureUnderItsChildren)
     EXPECT_EQ(PixelOf(image, 19, 9), wxColour(170, 171, 178));  // the bottom border at y 199
 }
 
-} // namespace
+}  // namespace

@@ -17,10 +17,10 @@ namespace fs = std::filesystem;
 namespace {
 
 struct LayerRule {
-    const char* folder;                    // below src/; the longest matching folder rules
+    const char* folder;                     // below src/; the longest matching folder rules
     std::vector<const char*> projectBelow;  // project folders its files may include
-    bool toolkit;                          // may include wx
-    bool deviceLibraries;                  // may include hidapi, libudev and Asio
+    bool toolkit;                           // may include wx
+    bool deviceLibraries;                   // may include hidapi, libudev and Asio
 };
 
 const std::vector<LayerRule>& Rules()
@@ -39,8 +39,8 @@ const std::vector<LayerRule>& Rules()
          true,
          false},
         {"app",
-         {"app", "dialogs", "editing", "controls", "controls/logic", "res", "link", "link/upgrade",
-          "link/transport", "model"},
+         {"app", "dialogs", "editing", "controls", "controls/logic", "res", "link", "link/upgrade", "link/transport",
+          "model"},
          true,
          false},
         {"", {"app"}, true, false},  // src/main.cpp
@@ -171,33 +171,33 @@ TEST_P(IncludeRule, IsJudgedByTheIncludingLayer)
         EXPECT_EQ(broken.size(), 1u) << c.file << " may not include " << c.include;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IncludeRule,
-    testing::Values(
-        IncludeCase{"controls/Button.cpp", "\"app/CarvelaView.h\"", false},
-        IncludeCase{"dialogs/Dlg.cpp", "\"app/Carvela.h\"", false},
-        IncludeCase{"editing/Panel.cpp", "\"dialogs/Dlg.h\"", false},
-        IncludeCase{"controls/Button.cpp", "\"link/KTVCommand.h\"", false},
-        IncludeCase{"controls/Button.cpp", "\"controls/logic/Look.h\"", true},
-        IncludeCase{"controls/logic/Look.cpp", "\"controls/Button.h\"", false},
-        IncludeCase{"controls/logic/Look.cpp", "<wx/window.h>", false},
-        IncludeCase{"controls/logic/Look.cpp", "\"model/DataDefine.h\"", true},
-        IncludeCase{"model/Filter.cpp", "<wx/string.h>", false},
-        IncludeCase{"model/Filter.cpp", "\"link/SendData.h\"", false},
-        IncludeCase{"link/CommThread.cpp", "<hidapi/hidapi.h>", false},
-        IncludeCase{"link/CommThread.cpp", "\"link/transport/HidApiDevice.h\"", false},
-        IncludeCase{"link/upgrade/Step.cpp", "\"link/CommThread.h\"", true},
-        IncludeCase{"link/upgrade/Step.cpp", "<libudev.h>", false},
-        IncludeCase{"link/transport/Tcp.cpp", "<asio.hpp>", true},
-        IncludeCase{"link/transport/Hid.cpp", "<hidapi/hidapi.h>", true},
-        IncludeCase{"link/transport/Hid.cpp", "<wx/string.h>", false},
-        IncludeCase{"res/Art.cpp", "<wx/bitmap.h>", true},
-        IncludeCase{"res/Art.cpp", "\"controls/Button.h\"", false},
-        IncludeCase{"app/CarvelaView.cpp", "\"link/transport/HidApiBackend.h\"", true},
-        IncludeCase{"app/CarvelaView.cpp", "<hidapi/hidapi.h>", false},
-        IncludeCase{"app/CarvelaView.cpp", "\"dialogs/Dlg.h\"", true}),
-    [](const testing::TestParamInfo<IncludeCase>& param) {
-        std::string name = std::string(param.param.file) + "_" + param.param.include;
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, IncludeRule,
+                         testing::Values(IncludeCase{"controls/Button.cpp", "\"app/CarvelaView.h\"", false},
+                                         IncludeCase{"dialogs/Dlg.cpp", "\"app/Carvela.h\"", false},
+                                         IncludeCase{"editing/Panel.cpp", "\"dialogs/Dlg.h\"", false},
+                                         IncludeCase{"controls/Button.cpp", "\"link/KTVCommand.h\"", false},
+                                         IncludeCase{"controls/Button.cpp", "\"controls/logic/Look.h\"", true},
+                                         IncludeCase{"controls/logic/Look.cpp", "\"controls/Button.h\"", false},
+                                         IncludeCase{"controls/logic/Look.cpp", "<wx/window.h>", false},
+                                         IncludeCase{"controls/logic/Look.cpp", "\"model/DataDefine.h\"", true},
+                                         IncludeCase{"model/Filter.cpp", "<wx/string.h>", false},
+                                         IncludeCase{"model/Filter.cpp", "\"link/SendData.h\"", false},
+                                         IncludeCase{"link/CommThread.cpp", "<hidapi/hidapi.h>", false},
+                                         IncludeCase{"link/CommThread.cpp", "\"link/transport/HidApiDevice.h\"", false},
+                                         IncludeCase{"link/upgrade/Step.cpp", "\"link/CommThread.h\"", true},
+                                         IncludeCase{"link/upgrade/Step.cpp", "<libudev.h>", false},
+                                         IncludeCase{"link/transport/Tcp.cpp", "<asio.hpp>", true},
+                                         IncludeCase{"link/transport/Hid.cpp", "<hidapi/hidapi.h>", true},
+                                         IncludeCase{"link/transport/Hid.cpp", "<wx/string.h>", false},
+                                         IncludeCase{"res/Art.cpp", "<wx/bitmap.h>", true},
+                                         IncludeCase{"res/Art.cpp", "\"controls/Button.h\"", false},
+                                         IncludeCase{"app/CarvelaView.cpp", "\"link/transport/HidApiBackend.h\"", true},
+                                         IncludeCase{"app/CarvelaView.cpp", "<hidapi/hidapi.h>", false},
+                                         IncludeCase{"app/CarvelaView.cpp", "\"dialogs/Dlg.h\"", true}),
+                         [](const testing::TestParamInfo<IncludeCase>& param) {
+                             std::string name = std::string(param.param.file) + "_" + param.param.include;
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             return name;
+                         });

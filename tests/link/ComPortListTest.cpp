@@ -121,8 +121,7 @@ TEST_P(CompleteDescriptionTest, TrailingParenthesisIsCutAndEmptyTakesTheName)
 
 INSTANTIATE_TEST_SUITE_P(Texts, CompleteDescriptionTest,
                          ::testing::Values(DescriptionCase{"Communications Port (COM1)", "Communications Port"},
-                                           DescriptionCase{"", "COM1"},
-                                           DescriptionCase{"(COM1)", "(COM1)"},
+                                           DescriptionCase{"", "COM1"}, DescriptionCase{"(COM1)", "(COM1)"},
                                            DescriptionCase{"Port (A) spare", "Port (A) spare"},
                                            DescriptionCase{"Port (A) (B)", "Port (A) (B)"}));
 
@@ -139,4 +138,4 @@ TEST(SerialPortProbe, APortHeldByAnotherOpenIsBusy)
     EXPECT_FALSE(CAsioSerialDevice::CanOpen("/dev/no-such-port"));
 }
 
-} // namespace
+}  // namespace

@@ -240,4 +240,4 @@ TEST_F(CommThreadTest, PendingItemsGoOutBeforeThePollAndQueueingWaitsForTheTrans
     EXPECT_TRUE(rig.posts.Of(WM_LINK_LOST).empty());
 }
 
-} // namespace
+}  // namespace

@@ -44,8 +44,9 @@ protected:
     CSettingsClaimStore claims{claimSettings, 4242, [](long) { return true; }};
     CScreenRecorder screen{rig.clock};
     std::vector<std::string> messages;
-    CLinkSession session{rig.command, rig.comm, data, rig.backend, claims, screen,
-                         [this](const std::string& text) { messages.push_back(text); }};
+    CLinkSession session{rig.command, rig.comm, data, rig.backend, claims, screen, [this](const std::string& text) {
+                             messages.push_back(text);
+                         }};
 };
 
 TEST_F(FirmwareRestartTest, ProcessorBackAtAnotherNodeCompletesAndItsOldNodeGoesQuietly)
@@ -113,4 +114,4 @@ TEST_F(FirmwareRestartTest, RestartCostsTheWorkerOneWait)
     EXPECT_LE(rig.clock.WorkerWaits() - before, 10u);
 }
 
-} // namespace
+}  // namespace

@@ -135,12 +135,8 @@ TEST_F(FirmwareUpdateTest, SendAgainRepliesResendUnderTheTwoSendLimit)
         bool succeeds;
     };
     const std::vector<Case> cases = {
-        {UPG_DSP_DATA, 1, "a.MVA", true},
-        {UPG_DSP_DATA, 2, "b.MVA", false},
-        {UPG_DSP_END, 1, "c.MVA", true},
-        {UPG_DSP_END, 2, "d.MVA", false},
-        {UPG_CTRL_END, 1, "e.contr", true},
-        {UPG_CTRL_END, 2, "f.contr", false},
+        {UPG_DSP_DATA, 1, "a.MVA", true}, {UPG_DSP_DATA, 2, "b.MVA", false},  {UPG_DSP_END, 1, "c.MVA", true},
+        {UPG_DSP_END, 2, "d.MVA", false}, {UPG_CTRL_END, 1, "e.contr", true}, {UPG_CTRL_END, 2, "f.contr", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -335,4 +331,4 @@ TEST_F(FirmwareUpdateTest, UpgradeDoneWithAnotherParameterIsIgnored)
     ASSERT_TRUE(rig.PumpUntilEnd());
 }
 
-} // namespace
+}  // namespace

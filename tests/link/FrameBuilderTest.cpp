@@ -114,32 +114,31 @@ struct BlockCase {
 
 TEST_F(FrameBuilderTest, BlockWritesCarryTheirBlocks)
 {
-    g_PresetImage[3][IMG_MIC + 5] = 0x5A;      // marks in the stored preset 4
+    g_PresetImage[3][IMG_MIC + 5] = 0x5A;           // marks in the stored preset 4
     g_EffectPreset[2][EFFECT_PRESET_BLOCK] = 0x77;  // and in effect preset 23
     const BlockCase cases[] = {
-        {"live output to the live set", [] { return BuildBlockFrame(0, TYPE_OUTPUT, 1, LIVE_BLOCK, PRESET_EFFECT); }, 0, 3, 1, 1,
-         0x28, 0x01, [] { return g_CurImage.data() + IMG_OUTPUT + OUTPUT_BLOCK_SIZE; }, 296},
-        {"unlinked output of preset 2", [] { return BuildBlockFrame(2, TYPE_OUTPUT, 7, STORED_BLOCK, PRESET_EFFECT); }, 2, 3, 7, 0,
-         0x28, 0x01, [] { return g_PresetImage[1].data() + IMG_OUTPUT + OUTPUT_BLOCK_SIZE * 7; }, 296},
-        {"microphone of preset 4", [] { return BuildBlockFrame(4, TYPE_MIC, 0, STORED_BLOCK, PRESET_EFFECT); }, 4, 1, 0, 0, 0x70, 0x00,
-         [] { return g_PresetImage[3].data() + IMG_MIC; }, 112},
-        {"live music", [] { return BuildBlockFrame(0, TYPE_MUSIC, 2, LIVE_BLOCK, PRESET_EFFECT); }, 0, 2, 2, 0, 0x70, 0x00,
-         [] { return g_CurImage.data() + IMG_MUSIC; }, 112},
-        {"live effect", [] { return BuildBlockFrame(0, TYPE_EFFECT, 0, LIVE_BLOCK, EFFECT_PRESET_SLOT); }, 0, 10, 0, 0, 0x60, 0x00,
-         [] { return g_CurImage.data() + IMG_EFFECT; }, 96},
-        {"effect of stored preset 4", [] { return BuildBlockFrame(4, TYPE_EFFECT, 0, STORED_BLOCK, PRESET_EFFECT); }, 4, 10, 0, 0, 0x60,
-         0x00, [] { return g_PresetImage[3].data() + IMG_EFFECT; }, 96},
-        {"effect preset 23", [] { return BuildBlockFrame(23, TYPE_EFFECT, 0, STORED_BLOCK, EFFECT_PRESET_SLOT); }, 23, 10, 0, 0, 0x60, 0x00,
-         [] { return g_EffectPreset[2].data() + EFFECT_PRESET_BLOCK; }, 96},
+        {"live output to the live set", [] { return BuildBlockFrame(0, TYPE_OUTPUT, 1, LIVE_BLOCK, PRESET_EFFECT); }, 0,
+         3, 1, 1, 0x28, 0x01, [] { return g_CurImage.data() + IMG_OUTPUT + OUTPUT_BLOCK_SIZE; }, 296},
+        {"unlinked output of preset 2", [] { return BuildBlockFrame(2, TYPE_OUTPUT, 7, STORED_BLOCK, PRESET_EFFECT); },
+         2, 3, 7, 0, 0x28, 0x01, [] { return g_PresetImage[1].data() + IMG_OUTPUT + OUTPUT_BLOCK_SIZE * 7; }, 296},
+        {"microphone of preset 4", [] { return BuildBlockFrame(4, TYPE_MIC, 0, STORED_BLOCK, PRESET_EFFECT); }, 4, 1, 0,
+         0, 0x70, 0x00, [] { return g_PresetImage[3].data() + IMG_MIC; }, 112},
+        {"live music", [] { return BuildBlockFrame(0, TYPE_MUSIC, 2, LIVE_BLOCK, PRESET_EFFECT); }, 0, 2, 2, 0, 0x70,
+         0x00, [] { return g_CurImage.data() + IMG_MUSIC; }, 112},
+        {"live effect", [] { return BuildBlockFrame(0, TYPE_EFFECT, 0, LIVE_BLOCK, EFFECT_PRESET_SLOT); }, 0, 10, 0, 0,
+         0x60, 0x00, [] { return g_CurImage.data() + IMG_EFFECT; }, 96},
+        {"effect of stored preset 4", [] { return BuildBlockFrame(4, TYPE_EFFECT, 0, STORED_BLOCK, PRESET_EFFECT); }, 4,
+         10, 0, 0, 0x60, 0x00, [] { return g_PresetImage[3].data() + IMG_EFFECT; }, 96},
+        {"effect preset 23", [] { return BuildBlockFrame(23, TYPE_EFFECT, 0, STORED_BLOCK, EFFECT_PRESET_SLOT); }, 23,
+         10, 0, 0, 0x60, 0x00, [] { return g_EffectPreset[2].data() + EFFECT_PRESET_BLOCK; }, 96},
     };
     for (const BlockCase& c : cases) {
         const Bytes frame = FrameOf(c.build());
         ASSERT_EQ(frame.size(), std::size_t(c.payload + FRAME_OVERHEAD)) << c.kind;
-        const Bytes header = {0xA2, 0xA2, 0xA2, 0xA3, FRAME_WRITE, 1, c.slot, c.type, c.channel, 0, c.linked, 0,
-                              c.lengthLow, c.lengthHigh};
+        const Bytes header = {0xA2,   0xA2,      0xA2, 0xA3,     FRAME_WRITE, 1,           c.slot,
+                              c.type, c.channel, 0,    c.linked, 0,           c.lengthLow, c.lengthHigh};
         EXPECT_EQ(Bytes(frame.begin(), frame.begin() + FRAME_HEADER_SIZE), header) << c.kind;
-        EXPECT_EQ(Bytes(frame.begin() + FRAME_HEADER_SIZE, frame.end() - 2),
-                  Bytes(c.source(), c.source() + c.payload))
+        EXPECT_EQ(Bytes(frame.begin() + FRAME_HEADER_SIZE, frame.end() - 2), Bytes(c.source(), c.source() + c.payload))
             << c.kind;
         std::uint8_t sum = 0;
         for (std::size_t i = 4; i + 2 < frame.size(); ++i)
@@ -204,14 +203,15 @@ TEST_F(FrameBuilderTest, AddressesThatNameNothingBuildNothing)
 {
     EXPECT_EQ(BuildItemFrame(TYPE_OUTPUT, 8, 0), nullptr);
     EXPECT_EQ(BuildItemFrame(TYPE_OUTPUT, -1, 0), nullptr);
-    EXPECT_EQ(BuildItemFrame(TYPE_OUTPUT, 0, 37), nullptr);   // past the 296 device bytes
+    EXPECT_EQ(BuildItemFrame(TYPE_OUTPUT, 0, 37), nullptr);  // past the 296 device bytes
     EXPECT_EQ(BuildItemFrame(TYPE_MIC, 1, 0), nullptr);
     EXPECT_EQ(BuildItemFrame(TYPE_MUSIC, 0, 0), nullptr);
     EXPECT_EQ(BuildItemFrame(TYPE_MIC, 0, 14), nullptr);
     EXPECT_EQ(BuildItemFrame(5, 0, 0), nullptr);
     EXPECT_EQ(BuildBlockFrame(0, TYPE_OUTPUT, 0, STORED_BLOCK, PRESET_EFFECT), nullptr);  // no stored preset 0
     EXPECT_EQ(BuildBlockFrame(21, TYPE_OUTPUT, 0, STORED_BLOCK, PRESET_EFFECT), nullptr);
-    EXPECT_EQ(BuildBlockFrame(20, TYPE_EFFECT, 0, STORED_BLOCK, EFFECT_PRESET_SLOT), nullptr);  // effect presets are 21..40
+    EXPECT_EQ(BuildBlockFrame(20, TYPE_EFFECT, 0, STORED_BLOCK, EFFECT_PRESET_SLOT),
+              nullptr);  // effect presets are 21..40
     EXPECT_EQ(BuildBlockFrame(41, TYPE_EFFECT, 0, LIVE_BLOCK, EFFECT_PRESET_SLOT), nullptr);
     EXPECT_EQ(BuildBlockFrame(0, TYPE_SYSTEM, 0, LIVE_BLOCK, PRESET_EFFECT), nullptr);
     EXPECT_EQ(BuildSystemFrame(21, SYS_PRESET_NAME), nullptr);

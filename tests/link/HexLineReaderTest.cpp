@@ -92,7 +92,7 @@ TEST_F(HexLineReaderTest, HeaderOfAnotherImageIsRefusedWithItsNotice)
 TEST_F(HexLineReaderTest, ShortOrGarbledLinesChangeNothing)
 {
     for (const std::string& line : {std::string(":"), std::string(":0400000001"), Line(0, 0, {1, 2}).substr(0, 11),
-                                   std::string(":02000000ZZ0000")}) {
+                                    std::string(":02000000ZZ0000")}) {
         SCOPED_TRACE(line);
         EXPECT_FALSE(reader.ParseHexLine(line, 0, image));
     }
@@ -100,4 +100,4 @@ TEST_F(HexLineReaderTest, ShortOrGarbledLinesChangeNothing)
     EXPECT_EQ(reader.Header(), (std::array<std::uint8_t, CHexLineReader::HEADER_SIZE>{}));
 }
 
-} // namespace
+}  // namespace

@@ -59,4 +59,4 @@ TEST(DeviceNodeLock, OnlyCharacterDevicesAreLocked)
     EXPECT_FALSE(lock.IsHeld());
 }
 
-} // namespace
+}  // namespace

@@ -69,4 +69,4 @@ TEST_F(HidSearchTest, ReopenWaitsForTheWorkerToStopAndThenStartsIt)
     EXPECT_EQ(g_strHidPath, SessionRig::kPath);
 }
 
-} // namespace
+}  // namespace

@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 // One queued item as the tests see it: the frame's header and its batch marks.
 struct Queued {
     sim::SimFrame frame;
-    int pos = -1;   // -1: not a batch member
+    int pos = -1;     // -1: not a batch member
     char mark = '-';  // R read-batch end, W write-batch end, C close on reply
 };
 
@@ -57,26 +57,47 @@ struct Want {
 
 constexpr std::uint8_t W = sim::kWrite, R = sim::kRead;
 
-Want GainGroup(int channel, int pos) { return {W, 0, TYPE_OUTPUT, channel, 31, pos, '-'}; }
-Want MasterWrite() { return {W, 0, TYPE_SYSTEM, SYS_MASTER, 0, -1, '-'}; }
-Want NameWrite(int slot, int pos) { return {W, slot, TYPE_SYSTEM, SYS_PRESET_NAME, 0, pos, '-'}; }
+Want GainGroup(int channel, int pos)
+{
+    return {W, 0, TYPE_OUTPUT, channel, 31, pos, '-'};
+}
+Want MasterWrite()
+{
+    return {W, 0, TYPE_SYSTEM, SYS_MASTER, 0, -1, '-'};
+}
+Want NameWrite(int slot, int pos)
+{
+    return {W, slot, TYPE_SYSTEM, SYS_PRESET_NAME, 0, pos, '-'};
+}
 Want OutputWrite(int slot, int channel, int pos, char mark = '-')
 {
     return {W, slot, TYPE_OUTPUT, channel, 0, pos, mark};
 }
-Want MusicWrite(int slot, int pos) { return {W, slot, TYPE_MUSIC, MUSIC_CHANNEL, 0, pos, '-'}; }
-Want MicPartA() { return {W, 0, TYPE_MIC, 0, IN_ITEM_PART_A, -1, '-'}; }
-Want MusicPartA() { return {W, 0, TYPE_MUSIC, MUSIC_CHANNEL, IN_ITEM_PART_A, -1, '-'}; }
+Want MusicWrite(int slot, int pos)
+{
+    return {W, slot, TYPE_MUSIC, MUSIC_CHANNEL, 0, pos, '-'};
+}
+Want MicPartA()
+{
+    return {W, 0, TYPE_MIC, 0, IN_ITEM_PART_A, -1, '-'};
+}
+Want MusicPartA()
+{
+    return {W, 0, TYPE_MUSIC, MUSIC_CHANNEL, IN_ITEM_PART_A, -1, '-'};
+}
 
 struct BatchCase {
     const char* name;
     std::function<void(SessionRig&)> run;
     std::function<std::vector<Want>()> want;
-    int range;                 // the progress range; -1 when no progress is opened
+    int range;  // the progress range; -1 when no progress is opened
     std::vector<std::string> screen;
     int busy;
 };
-void PrintTo(const BatchCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BatchCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 std::vector<Want> StorePreset3()
 {
@@ -145,70 +166,143 @@ std::vector<Want> PresetBank()
 std::vector<BatchCase> BatchCases()
 {
     return {
-        {"StorePreset", [](SessionRig& r) { r.session->Batches().SendPreset(3, PACK_RECORDS); }, StorePreset3, 8,
-         {"show 1"}, 1},
-        {"ResendLiveSet", [](SessionRig& r) { r.session->Batches().SendPreset(0, IMAGE_AS_IS); },
-         ResendLiveSetUnmuted, 8, {"show 1"}, 1},
-        {"SendAllPresets", [](SessionRig& r) { r.session->Batches().SendAllPresets(); }, AllPresets, 84,
-         {"show 1"}, 1},
-        {"RecallPreset", [](SessionRig& r) { r.session->Batches().ReadChannelBlocks(2, MUTE_WHILE_READING); },
-         [] { return Recall(2, true); }, 7, {"show 1"}, 1},
-        {"RecallPresetWithoutMute", [](SessionRig& r) { r.session->Batches().ReadChannelBlocks(2, SKIP_MUTE); },
-         [] { return Recall(2, false); }, 7, {"show 1"}, 1},
-        {"ReadPresetBank", [](SessionRig& r) { EXPECT_EQ(r.session->Batches().ReadDevicePresets(), 1); },
-         PresetBank, 54, {"choose file", "show 1"}, 1},
+        {"StorePreset",
+         [](SessionRig& r) { r.session->Batches().SendPreset(3, PACK_RECORDS); },
+         StorePreset3,
+         8,
+         {"show 1"},
+         1},
+        {"ResendLiveSet",
+         [](SessionRig& r) { r.session->Batches().SendPreset(0, IMAGE_AS_IS); },
+         ResendLiveSetUnmuted,
+         8,
+         {"show 1"},
+         1},
+        {"SendAllPresets", [](SessionRig& r) { r.session->Batches().SendAllPresets(); }, AllPresets, 84, {"show 1"}, 1},
+        {"RecallPreset",
+         [](SessionRig& r) { r.session->Batches().ReadChannelBlocks(2, MUTE_WHILE_READING); },
+         [] { return Recall(2, true); },
+         7,
+         {"show 1"},
+         1},
+        {"RecallPresetWithoutMute",
+         [](SessionRig& r) { r.session->Batches().ReadChannelBlocks(2, SKIP_MUTE); },
+         [] { return Recall(2, false); },
+         7,
+         {"show 1"},
+         1},
+        {"ReadPresetBank",
+         [](SessionRig& r) { EXPECT_EQ(r.session->Batches().ReadDevicePresets(), 1); },
+         PresetBank,
+         54,
+         {"choose file", "show 1"},
+         1},
         {"ReadPresetBankCancelled",
          [](SessionRig& r) {
              r.screen.fileChosen = 0;
              EXPECT_EQ(r.session->Batches().ReadDevicePresets(), 0);
          },
-         [] { return std::vector<Want>{}; }, -1, {"choose file"}, 0},
-        {"ChannelBlock", [](SessionRig& r) { r.session->Batches().SendChannelBlock(4); },
-         [] { return std::vector<Want>{GainGroup(4, -1), OutputWrite(0, 4, -1), GainGroup(4, -1)}; }, -1,
-         {}, 0},
+         [] { return std::vector<Want>{}; },
+         -1,
+         {"choose file"},
+         0},
+        {"ChannelBlock",
+         [](SessionRig& r) { r.session->Batches().SendChannelBlock(4); },
+         [] {
+             return std::vector<Want>{GainGroup(4, -1), OutputWrite(0, 4, -1), GainGroup(4, -1)};
+         },
+         -1,
+         {},
+         0},
         {"ChannelBlockClosingLinkAll",
          [](SessionRig& r) {
              r.screen.buttonsOn = {ILinkScreen::LINK_MODE_ALL, ILinkScreen::LINK_MODE_PAIR};
              r.session->Batches().SendChannelBlock(5);
          },
-         [] { return std::vector<Want>{GainGroup(5, -1), OutputWrite(0, 5, -1, 'C'), GainGroup(5, -1)}; },
-         -1, {}, 1},
+         [] {
+             return std::vector<Want>{GainGroup(5, -1), OutputWrite(0, 5, -1, 'C'), GainGroup(5, -1)};
+         },
+         -1,
+         {},
+         1},
         {"ChannelBlockOfAnotherChannel",
          [](SessionRig& r) {
              r.screen.buttonsOn = {ILinkScreen::LINK_MODE_ALL, ILinkScreen::LINK_MODE_PAIR};
              r.session->Batches().SendChannelBlock(1);
          },
-         [] { return std::vector<Want>{GainGroup(1, -1), OutputWrite(0, 1, -1), GainGroup(1, -1)}; }, -1,
-         {}, 0},
+         [] {
+             return std::vector<Want>{GainGroup(1, -1), OutputWrite(0, 1, -1), GainGroup(1, -1)};
+         },
+         -1,
+         {},
+         0},
         {"CopyChannelClosingPairLink",
          [](SessionRig& r) {
              r.screen.buttonsOn = {ILinkScreen::LINK_MODE_PAIR};
              r.session->Batches().CopyChannel(0, 1);
          },
-         [] { return std::vector<Want>{OutputWrite(0, 1, -1, 'C')}; }, -1, {"show 1"}, 1},
-        {"CopyChannel", [](SessionRig& r) { r.session->Batches().CopyChannel(2, 3); },
-         [] { return std::vector<Want>{OutputWrite(0, 3, -1)}; }, -1, {}, 0},
+         [] { return std::vector<Want>{OutputWrite(0, 1, -1, 'C')}; },
+         -1,
+         {"show 1"},
+         1},
+        {"CopyChannel",
+         [](SessionRig& r) { r.session->Batches().CopyChannel(2, 3); },
+         [] { return std::vector<Want>{OutputWrite(0, 3, -1)}; },
+         -1,
+         {},
+         0},
         {"MuteLinkGroup",
          [](SessionRig& r) {
              g_nLinkGroup[0] = g_nLinkGroup[1] = 0;
              r.session->Batches().MuteLinkGroup(1, MUTE_GROUP);
          },
-         [] { return std::vector<Want>{GainGroup(0, -1), GainGroup(1, -1)}; }, -1, {}, 0},
-        {"MicBlock", [](SessionRig& r) { r.session->Batches().SendMicBlock(0); },
-         [] { return std::vector<Want>{MicPartA(), {W, 0, TYPE_MIC, 0, 0, -1, '-'}, MicPartA()}; }, -1, {}, 0},
-        {"MusicBlock", [](SessionRig& r) { r.session->Batches().SendMusicBlock(0); },
-         [] { return std::vector<Want>{MusicPartA(), MusicWrite(0, -1), MusicPartA()}; }, -1, {}, 0},
-        {"EffectBlock", [](SessionRig& r) { r.session->Batches().SendEffectBlock(0); },
-         [] { return std::vector<Want>{{W, 0, TYPE_EFFECT, 0, 0, -1, '-'}}; }, -1, {}, 0},
+         [] {
+             return std::vector<Want>{GainGroup(0, -1), GainGroup(1, -1)};
+         },
+         -1,
+         {},
+         0},
+        {"MicBlock",
+         [](SessionRig& r) { r.session->Batches().SendMicBlock(0); },
+         [] {
+             return std::vector<Want>{MicPartA(), {W, 0, TYPE_MIC, 0, 0, -1, '-'}, MicPartA()};
+         },
+         -1,
+         {},
+         0},
+        {"MusicBlock",
+         [](SessionRig& r) { r.session->Batches().SendMusicBlock(0); },
+         [] {
+             return std::vector<Want>{MusicPartA(), MusicWrite(0, -1), MusicPartA()};
+         },
+         -1,
+         {},
+         0},
+        {"EffectBlock",
+         [](SessionRig& r) { r.session->Batches().SendEffectBlock(0); },
+         [] {
+             return std::vector<Want>{{W, 0, TYPE_EFFECT, 0, 0, -1, '-'}};
+         },
+         -1,
+         {},
+         0},
         {"OutputBlockMutedNeverClosesATransfer",
          [](SessionRig& r) {
              r.screen.buttonsOn = {ILinkScreen::LINK_MODE_ALL};
              r.session->Batches().SendOutputBlockMuted(5);
          },
-         [] { return std::vector<Want>{GainGroup(5, -1), OutputWrite(0, 5, -1), GainGroup(5, -1)}; }, -1,
-         {}, 0},
-        {"PulseOutputOff", [](SessionRig& r) { r.session->Batches().PulseOutputOff(3); },
-         [] { return std::vector<Want>{GainGroup(3, -1)}; }, -1, {}, 0},
+         [] {
+             return std::vector<Want>{GainGroup(5, -1), OutputWrite(0, 5, -1), GainGroup(5, -1)};
+         },
+         -1,
+         {},
+         0},
+        {"PulseOutputOff",
+         [](SessionRig& r) { r.session->Batches().PulseOutputOff(3); },
+         [] { return std::vector<Want>{GainGroup(3, -1)}; },
+         -1,
+         {},
+         0},
         {"EffectPresetAfterAStore",
          [](SessionRig& r) {
              r.session->Batches().SendPreset(3, PACK_RECORDS);
@@ -216,17 +310,37 @@ std::vector<BatchCase> BatchCases()
              r.screen.events.clear();
              r.session->Batches().SendEffectPreset(23, PACK_RECORDS);
          },
-         [] { return std::vector<Want>{{W, 23, TYPE_EFFECT, 0, 0, 8, 'W'}}; }, 8, {"show 1"}, 1},
+         [] {
+             return std::vector<Want>{{W, 23, TYPE_EFFECT, 0, 0, 8, 'W'}};
+         },
+         8,
+         {"show 1"},
+         1},
         {"FactoryResetOnline",
          [](SessionRig& r) {
              g_bOnline = 1;
              r.session->Batches().SendFactoryReset();
          },
-         [] { return std::vector<Want>{{W, 0, TYPE_SYSTEM, SYS_FACTORY_RESET, 0, -1, '-'}}; }, -1, {}, 0},
-        {"FactoryResetOffline", [](SessionRig& r) { r.session->Batches().SendFactoryReset(); },
-         [] { return std::vector<Want>{}; }, -1, {}, 0},
-        {"SendCommand", [](SessionRig& r) { r.session->Batches().SendCommand(SYS_CHANNEL_TYPES, 0); },
-         [] { return std::vector<Want>{{W, 0, TYPE_SYSTEM, SYS_CHANNEL_TYPES, 0, -1, '-'}}; }, -1, {}, 0},
+         [] {
+             return std::vector<Want>{{W, 0, TYPE_SYSTEM, SYS_FACTORY_RESET, 0, -1, '-'}};
+         },
+         -1,
+         {},
+         0},
+        {"FactoryResetOffline",
+         [](SessionRig& r) { r.session->Batches().SendFactoryReset(); },
+         [] { return std::vector<Want>{}; },
+         -1,
+         {},
+         0},
+        {"SendCommand",
+         [](SessionRig& r) { r.session->Batches().SendCommand(SYS_CHANNEL_TYPES, 0); },
+         [] {
+             return std::vector<Want>{{W, 0, TYPE_SYSTEM, SYS_CHANNEL_TYPES, 0, -1, '-'}};
+         },
+         -1,
+         {},
+         0},
     };
 }
 
@@ -436,8 +550,10 @@ void EditForCopy(SessionRig& rig)
     CKTV_OutData& source = *rig.data->GetOutput(2);
     source.SetGain(17);
     source.SetEqMode(1);
-    source.EditNode(5, [](CFilter& f) { f.SetGainPos(320); }, 0);
-    source.EditNode(31, [](CFilter& f) { f.SetFreq(120, MARK_EDIT); }, 0);
+    source.EditNode(
+        5, [](CFilter& f) { f.SetGainPos(320); }, 0);
+    source.EditNode(
+        31, [](CFilter& f) { f.SetFreq(120, MARK_EDIT); }, 0);
     CKTV_OutData& target = *rig.data->GetOutput(5);
     target.SetDelay(300);
     target.SetPolarity(1);
@@ -490,19 +606,19 @@ struct BatchEndCase {
     int lastPos;          // -1: the popup's bar is not moved
     bool shown;           // the batch showed the popup
 };
-void PrintTo(const BatchEndCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BatchEndCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const BatchEndCase kBatchEnds[] = {
-    {"StorePreset", [](SessionRig& r) { r.session->Batches().SendPreset(3, PACK_RECORDS); }, WM_TRANSFER_DONE, 8,
-     true},
+    {"StorePreset", [](SessionRig& r) { r.session->Batches().SendPreset(3, PACK_RECORDS); }, WM_TRANSFER_DONE, 8, true},
     {"ResendLiveSet", [](SessionRig& r) { r.session->Batches().SendPreset(0, IMAGE_AS_IS); }, WM_TRANSFER_DONE, 8,
      true},
-    {"SendAllPresets", [](SessionRig& r) { r.session->Batches().SendAllPresets(); }, WM_TRANSFER_DONE,
-     83, true},
+    {"SendAllPresets", [](SessionRig& r) { r.session->Batches().SendAllPresets(); }, WM_TRANSFER_DONE, 83, true},
     {"RecallPreset", [](SessionRig& r) { r.session->Batches().ReadChannelBlocks(2, MUTE_WHILE_READING); },
      WM_LIVE_SETTINGS_READ, 7, true},
-    {"ReadPresetBank", [](SessionRig& r) { r.session->Batches().ReadDevicePresets(); },
-     WM_PRESET_STORE_READ, 53, true},
+    {"ReadPresetBank", [](SessionRig& r) { r.session->Batches().ReadDevicePresets(); }, WM_PRESET_STORE_READ, 53, true},
     {"CopyChannelClosingPairLink",
      [](SessionRig& r) {
          r.screen.buttonsOn = {ILinkScreen::LINK_MODE_PAIR};
@@ -523,9 +639,8 @@ void ExpectIdleWithPopupHidden(SessionRig& rig, int shown, int lastPos)
 {
     EXPECT_EQ(g_bLinkBusy.load(), 0);
     const auto& events = rig.screen.events;
-    const auto lastShowOrHide = std::find_if(events.rbegin(), events.rend(), [](const std::string& e) {
-        return e == "hide" || e.rfind("show", 0) == 0;
-    });
+    const auto lastShowOrHide = std::find_if(
+        events.rbegin(), events.rend(), [](const std::string& e) { return e == "hide" || e.rfind("show", 0) == 0; });
     ASSERT_NE(lastShowOrHide, events.rend());
     EXPECT_EQ(*lastShowOrHide, "hide");
     EXPECT_EQ(rig.screen.Count("show 1") + rig.screen.Count("show 0"), shown);
@@ -596,4 +711,4 @@ TEST(BatchRoundTripTest, RecallUnpacksTheEffectOnlyForTheModesThatCarryIt)
     }
 }
 
-} // namespace
+}  // namespace

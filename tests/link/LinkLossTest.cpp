@@ -80,4 +80,4 @@ TEST_F(LinkLossTest, CloseLinkStopsAndClosesWithoutAMessage)
     EXPECT_TRUE(rig.messages.empty());
 }
 
-} // namespace
+}  // namespace

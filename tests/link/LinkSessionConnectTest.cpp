@@ -145,12 +145,15 @@ struct IdCase {
     std::string text;
     bool accepted;
 };
-void PrintTo(const IdCase& c, std::ostream* out) { *out << c.text; }
+void PrintTo(const IdCase& c, std::ostream* out)
+{
+    *out << c.text;
+}
 
 std::vector<IdCase> IdentificationCases()
 {
-    std::vector<IdCase> cases = {{"KRM-810-31EQ-V3.0", true}, {"KRM-810-31EQ-V3", true},
-                                 {"KRM-810-31EQ-V39 and more", true}};
+    std::vector<IdCase> cases = {
+        {"KRM-810-31EQ-V3.0", true}, {"KRM-810-31EQ-V3", true}, {"KRM-810-31EQ-V39 and more", true}};
     const std::string tag = kModelTag;
     for (std::size_t i = 0; i < tag.size(); ++i) {
         std::string text = tag + ".5";
@@ -318,7 +321,10 @@ struct ClaimCase {
     long owner;  // 0: no claim
     bool connects;
 };
-void PrintTo(const ClaimCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ClaimCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ArrivalClaimTest : public ::testing::TestWithParam<ClaimCase> {
 protected:
@@ -455,4 +461,4 @@ TEST_F(ConnectTest, ReplyWithoutDataDuringAFirmwareUpdateEndsTheUpdateToo)
     EXPECT_EQ(rig.messages, (std::vector<std::string>{"Please Update the Firmware!"}));
 }
 
-} // namespace
+}  // namespace

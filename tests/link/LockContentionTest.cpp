@@ -24,21 +24,22 @@ struct ContentionCase {
     bool waits;             // for the end of the transaction under way
     int type, code, index;  // the first request after that transaction
 };
-void PrintTo(const ContentionCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ContentionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const ContentionCase kCases[] = {
-    {"SendCommand", [](SessionRig& r) { r.session->Batches().SendCommand(SYS_CHANNEL_TYPES, 0); },
-     true, TYPE_SYSTEM, SYS_CHANNEL_TYPES, 0},
-    {"CopyChannel", [](SessionRig& r) { r.session->Batches().CopyChannel(0, 1); }, true, TYPE_OUTPUT,
-     1, 0},
-    {"SendChannelBlock", [](SessionRig& r) { r.session->Batches().SendChannelBlock(3); }, true,
-     TYPE_OUTPUT, 3, 31},
+    {"SendCommand", [](SessionRig& r) { r.session->Batches().SendCommand(SYS_CHANNEL_TYPES, 0); }, true, TYPE_SYSTEM,
+     SYS_CHANNEL_TYPES, 0},
+    {"CopyChannel", [](SessionRig& r) { r.session->Batches().CopyChannel(0, 1); }, true, TYPE_OUTPUT, 1, 0},
+    {"SendChannelBlock", [](SessionRig& r) { r.session->Batches().SendChannelBlock(3); }, true, TYPE_OUTPUT, 3, 31},
     {"StorePreset", [](SessionRig& r) { r.session->Batches().SendPreset(2, PACK_RECORDS); }, true, TYPE_SYSTEM,
      SYS_PRESET_NAME, 0},
-    {"RecallPreset", [](SessionRig& r) { r.session->Batches().ReadChannelBlocks(2, SKIP_MUTE); }, true,
-     TYPE_OUTPUT, 0, 0},
-    {"MuteLinkGroup", [](SessionRig& r) { r.session->Batches().MuteLinkGroup(5, MUTE_GROUP); }, true,
-     TYPE_OUTPUT, 5, 31},
+    {"RecallPreset", [](SessionRig& r) { r.session->Batches().ReadChannelBlocks(2, SKIP_MUTE); }, true, TYPE_OUTPUT, 0,
+     0},
+    {"MuteLinkGroup", [](SessionRig& r) { r.session->Batches().MuteLinkGroup(5, MUTE_GROUP); }, true, TYPE_OUTPUT, 5,
+     31},
     // The identification's handler queues the read-back.
     {"OnDeviceId",
      [](SessionRig& r) {
@@ -97,4 +98,4 @@ TEST_P(LockContentionTest, QueueingWaitsForTheTransactionUnderWayAndGoesOutNext)
 INSTANTIATE_TEST_SUITE_P(Calls, LockContentionTest, ::testing::ValuesIn(kCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
-} // namespace
+}  // namespace

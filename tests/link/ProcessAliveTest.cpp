@@ -27,4 +27,4 @@ TEST(ProcessAlive, IdsThatNameGroupsOrNothingAreNotAlive)
         EXPECT_FALSE(IsProcessAlive(id)) << id;
 }
 
-} // namespace
+}  // namespace

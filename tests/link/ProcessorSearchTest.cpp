@@ -72,14 +72,13 @@ TEST_P(ProcessorSearchTest, OpensTheFirstProcessorOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     Listings, ProcessorSearchTest,
-    ::testing::Values(
-        SearchCase{"Nothing", {}, ""},
-        SearchCase{"OneIdOffEach", {kOtherVendor, kOtherProduct, kOtherVersion}, ""},
-        SearchCase{"ProcessorAfterNearMisses",
-                   {kOtherVendor, kOtherProduct, kOtherVersion, kProcessor},
-                   kProcessor.path},
-        SearchCase{"HeldProcessorEndsTheSearch", {kHeldProcessor, kProcessor}, ""},
-        SearchCase{"FirstOfTwoProcessors", {kProcessor, kSecondProcessor}, kProcessor.path}),
+    ::testing::Values(SearchCase{"Nothing", {}, ""},
+                      SearchCase{"OneIdOffEach", {kOtherVendor, kOtherProduct, kOtherVersion}, ""},
+                      SearchCase{"ProcessorAfterNearMisses",
+                                 {kOtherVendor, kOtherProduct, kOtherVersion, kProcessor},
+                                 kProcessor.path},
+                      SearchCase{"HeldProcessorEndsTheSearch", {kHeldProcessor, kProcessor}, ""},
+                      SearchCase{"FirstOfTwoProcessors", {kProcessor, kSecondProcessor}, kProcessor.path}),
     [](const ::testing::TestParamInfo<SearchCase>& c) { return std::string(c.param.name); });
 
-} // namespace
+}  // namespace

@@ -12,8 +12,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Frame(std::uint8_t kind, int type, int channel, Bytes payload = {}, int slot = 0,
-            int index = 0)
+Bytes Frame(std::uint8_t kind, int type, int channel, Bytes payload = {}, int slot = 0, int index = 0)
 {
     sim::SimFrame f;
     f.command = kind;
@@ -25,7 +24,10 @@ Bytes Frame(std::uint8_t kind, int type, int channel, Bytes payload = {}, int sl
     return sim::EncodeFrame(f);
 }
 
-Bytes Ack() { return Frame(sim::kAck, TYPE_OUTPUT, 3); }
+Bytes Ack()
+{
+    return Frame(sim::kAck, TYPE_OUTPUT, 3);
+}
 
 Bytes Cat(Bytes a, const Bytes& b)
 {
@@ -37,8 +39,7 @@ Bytes Cat(Bytes a, const Bytes& b)
 HidReport ReportOf(const Bytes& bytes)
 {
     HidReport report{};
-    std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), HID_REPORT_DATA),
-                report.begin() + 1);
+    std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), HID_REPORT_DATA), report.begin() + 1);
     return report;
 }
 
@@ -108,8 +109,8 @@ TEST_F(ReplyParserTest, AssemblesFramesFromChunkedReports)
         {"bad checksum, then a good frame", {ReportOf(badXor), ReportOf(ack)}, 1},
         {"garbage before the start", {ReportOf(Cat(junk, ack))}, 0},
         {"length beyond the buffer, then a good frame", {ReportOf(tooLong), ReportOf(ack)}, 1},
-        {"a split frame padded with zeros does not survive", {ReportOf(Bytes(ack.begin(), ack.begin() + 7)),
-                                                               ReportOf(Bytes(ack.begin() + 7, ack.end()))},
+        {"a split frame padded with zeros does not survive",
+         {ReportOf(Bytes(ack.begin(), ack.begin() + 7)), ReportOf(Bytes(ack.begin() + 7, ack.end()))},
          -1},
     };
     for (const ChunkCase& c : cases) {
@@ -185,8 +186,8 @@ TEST_F(ReplyParserTest, EmptyDataReplyStopsTrafficAndKeepsTheHead)
 struct StoreCase {
     const char* name;
     int type, channel, slot, index;
-    std::uint8_t* target;   // where the payload must land; null: nothing may change
-    unsigned message;       // expected post, 0 for none
+    std::uint8_t* target;  // where the payload must land; null: nothing may change
+    unsigned message;      // expected post, 0 for none
     WPARAM_T wParam;
 };
 
@@ -218,22 +219,20 @@ TEST_F(ReplyParserTest, DataRepliesGoWhereTheirAddressSaysAndOnlyThere)
         {"live output 2", TYPE_OUTPUT, 2, 0, rts, OutputBlockOf(g_CurImage, 2).data(), 0, 0},
         {"live output 7 ends the read-back", TYPE_OUTPUT, 7, 0, rts, OutputBlockOf(g_CurImage, 7).data(),
          WM_LIVE_SETTINGS_READ, 0},
-        {"recall of preset 4", TYPE_OUTPUT, 7, 4, 0, OutputBlockOf(g_CurImage, 7).data(),
-         WM_LIVE_SETTINGS_READ, 4},
-        {"stored preset 3, output 7, posts nothing", TYPE_OUTPUT, 7, 3, rts,
-         OutputBlockOf(*StoredPreset(3), 7).data(), 0, 0},
-        {"stored preset 6, output 7, ends the bank", TYPE_OUTPUT, 7, 6, rts,
-         OutputBlockOf(*StoredPreset(6), 7).data(), WM_PRESET_STORE_READ, 6},
+        {"recall of preset 4", TYPE_OUTPUT, 7, 4, 0, OutputBlockOf(g_CurImage, 7).data(), WM_LIVE_SETTINGS_READ, 4},
+        {"stored preset 3, output 7, posts nothing", TYPE_OUTPUT, 7, 3, rts, OutputBlockOf(*StoredPreset(3), 7).data(),
+         0, 0},
+        {"stored preset 6, output 7, ends the bank", TYPE_OUTPUT, 7, 6, rts, OutputBlockOf(*StoredPreset(6), 7).data(),
+         WM_PRESET_STORE_READ, 6},
         {"microphone of preset 20", TYPE_MIC, 0, 20, rts, MicBlockOf(*StoredPreset(20)).data(), 0, 0},
         {"music, channel byte 2", TYPE_MUSIC, 2, 0, rts, MusicBlockOf(g_CurImage).data(), 0, 0},
         {"effect of stored preset 3", TYPE_EFFECT, 0, 3, rts, EffectBlockOf(*StoredPreset(3)).data(), 0, 0},
-        {"effect of stored preset 20", TYPE_EFFECT, 0, 20, rts, EffectBlockOf(*StoredPreset(20)).data(), 0,
-         0},
+        {"effect of stored preset 20", TYPE_EFFECT, 0, 20, rts, EffectBlockOf(*StoredPreset(20)).data(), 0, 0},
         {"live effect", TYPE_EFFECT, 0, 0, rts, EffectBlockOf(g_CurImage).data(), 0, 0},
         {"effect preset 40", TYPE_EFFECT, 0, 40, rts, EffectBlockOf(*StoredEffectPreset(40)).data(),
          WM_EFFECT_STORE_READ, 40},
-        {"effect preset 25 recalled", TYPE_EFFECT, 0, 25, 0, EffectBlockOf(g_CurImage).data(),
-         WM_EFFECT_PRESET_READ, 25},
+        {"effect preset 25 recalled", TYPE_EFFECT, 0, 25, 0, EffectBlockOf(g_CurImage).data(), WM_EFFECT_PRESET_READ,
+         25},
         {"output channel 8", TYPE_OUTPUT, 8, 0, rts, nullptr, 0, 0},
         {"output of slot 21", TYPE_OUTPUT, 0, 21, rts, nullptr, 0, 0},
         {"recall of slot 21", TYPE_OUTPUT, 7, 21, 0, nullptr, 0, 0},
@@ -345,7 +344,14 @@ TEST_F(ReplyParserTest, StatusReplyPostsTheFirstDifferenceOnly)
         {"volume and mute differ", volume + 2, mute ^ 1, source, {}, WM_DEVICE_MASTER_VOLUME, WPARAM_T(volume + 2)},
         {"mute differs", volume, mute ^ 1, source, {}, WM_DEVICE_MASTER_MUTE, WPARAM_T(mute ^ 1)},
         // A short reply counts the bytes it lacks as zero.
-        {"one byte only", 0, 0, 0, {std::uint8_t(volume)}, source ? WM_DEVICE_INPUT_SOURCE : mute ? WM_DEVICE_MASTER_MUTE : 0u,
+        {"one byte only",
+         0,
+         0,
+         0,
+         {std::uint8_t(volume)},
+         source ? WM_DEVICE_INPUT_SOURCE
+         : mute ? WM_DEVICE_MASTER_MUTE
+                : 0u,
          0},
     };
     for (const StatusCase& c : cases) {
@@ -377,11 +383,8 @@ TEST_F(ReplyParserTest, BatchMarksMoveTheProgressAndEndTheTransfer)
         int expectPos;
         LPARAM_T doneParam;  // -1: no WM_TRANSFER_DONE
     } marks[] = {
-        {3, 0, 0, 0, 3, -1},
-        {0, 1, 0, 0, 3, -1},   // position 0 moves nothing, even as a batch end
-        {7, 1, 0, 0, 7, 0},
-        {8, 0, 1, 0, 8, 1},
-        {9, 0, 0, 1, 8, 0},    // close on reply: done at once, no move
+        {3, 0, 0, 0, 3, -1}, {0, 1, 0, 0, 3, -1},                      // position 0 moves nothing, even as a batch end
+        {7, 1, 0, 0, 7, 0},  {8, 0, 1, 0, 8, 1},  {9, 0, 0, 1, 8, 0},  // close on reply: done at once, no move
     };
     for (const Mark& m : marks) {
         SCOPED_TRACE(m.pos);
@@ -445,4 +448,4 @@ TEST_F(ReplyParserTest, GarbledSerialFrameIsMarkedInvalid)
     EXPECT_EQ(command.GetCount(), 1);
 }
 
-} // namespace
+}  // namespace

@@ -76,9 +76,9 @@ TEST_F(SerialLinkTest, NoPortChosenReportsTheFailureInBothLanguages)
     rig.session->ConnectByType();
     g_bChinese = 1;
     rig.session->ConnectByType();
-    EXPECT_EQ(rig.messages, (std::vector<std::string>{
-                                "Connection failure!",
-                                "连接失败  请检查COM线缆是否插好或重启计算机和设备后再尝试连接!"}));
+    EXPECT_EQ(rig.messages,
+              (std::vector<std::string>{"Connection failure!",
+                                        "连接失败  请检查COM线缆是否插好或重启计算机和设备后再尝试连接!"}));
     EXPECT_FALSE(rig.comm.HasWorker());
     EXPECT_EQ(rig.session->IsDeviceOpen(), 0);
 }
@@ -115,7 +115,7 @@ TEST_F(SerialLinkTest, SilentProcessorIsRetriedThenTheCloseIsRequestedAndReporte
     EXPECT_EQ(rig.session->IsDeviceOpen(), 0);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -168,4 +168,4 @@ TEST_F(PlainSerialTest, WriteAndReadAnIdentificationExchange)
     EXPECT_EQ(reply[4], sim::kData);
 }
 
-} // namespace
+}  // namespace

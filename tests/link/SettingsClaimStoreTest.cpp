@@ -20,8 +20,7 @@ class ClaimStoreTest : public testing::Test {
 protected:
     CMemorySettingsStore settings;
     std::set<long> running{kOwnPid, kLivePid};
-    CSettingsClaimStore claims{settings, kOwnPid,
-                               [this](long pid) { return running.count(pid) != 0; }};
+    CSettingsClaimStore claims{settings, kOwnPid, [this](long pid) { return running.count(pid) != 0; }};
 
     std::optional<std::string> StoredClaim(const std::string& path) const
     {
@@ -40,7 +39,7 @@ TEST_F(ClaimStoreTest, ClaimKeyIsTheRegistryKey)
 
 struct ClaimCase {
     const char* what;
-    std::optional<std::string> stored; // the value under the path before the calls
+    std::optional<std::string> stored;  // the value under the path before the calls
     bool free;
     std::optional<std::string> afterRelease;
 };
@@ -63,23 +62,21 @@ TEST_P(ClaimRules, FreeAndReleaseFollowTheOwner)
     EXPECT_EQ(StoredClaim(kPath), c.afterRelease);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Owners, ClaimRules,
-    testing::Values(
-        ClaimCase{"no claim", std::nullopt, true, std::nullopt},
-        ClaimCase{"claimed by this process", "4242", false, std::nullopt},
-        ClaimCase{"claimed by another running copy", "1717", false, "1717"},
-        ClaimCase{"owner has ended", "9999", true, "9999"},
-        ClaimCase{"owner unnamed", "0", true, "0"},
-        ClaimCase{"value is no process id", "4242x", true, "4242x"},
-        ClaimCase{"negative id", "-1", true, "-1"},
-        ClaimCase{"empty value", "", true, ""}),
-    [](const testing::TestParamInfo<ClaimCase>& param) {
-        std::string name;
-        for (const char c : std::string(param.param.what))
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Owners, ClaimRules,
+                         testing::Values(ClaimCase{"no claim", std::nullopt, true, std::nullopt},
+                                         ClaimCase{"claimed by this process", "4242", false, std::nullopt},
+                                         ClaimCase{"claimed by another running copy", "1717", false, "1717"},
+                                         ClaimCase{"owner has ended", "9999", true, "9999"},
+                                         ClaimCase{"owner unnamed", "0", true, "0"},
+                                         ClaimCase{"value is no process id", "4242x", true, "4242x"},
+                                         ClaimCase{"negative id", "-1", true, "-1"},
+                                         ClaimCase{"empty value", "", true, ""}),
+                         [](const testing::TestParamInfo<ClaimCase>& param) {
+                             std::string name;
+                             for (const char c : std::string(param.param.what))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
 
 TEST_F(ClaimStoreTest, ClaimNamesThisProcessUnderThePath)
 {
@@ -101,16 +98,15 @@ TEST_F(ClaimStoreTest, ClaimTakesOverFromAnEndedOwner)
 
 TEST_F(ClaimStoreTest, TwoCopiesSeeEachOthersClaims)
 {
-    CSettingsClaimStore other(settings, kLivePid,
-                              [this](long pid) { return running.count(pid) != 0; });
+    CSettingsClaimStore other(settings, kLivePid, [this](long pid) { return running.count(pid) != 0; });
     claims.ClaimDevice(kPath);
     EXPECT_FALSE(other.IsDeviceFree(kPath));
 
     other.ReleaseDeviceClaim(kPath);
     EXPECT_FALSE(other.IsDeviceFree(kPath));
 
-    running.erase(kOwnPid); // this copy ended without releasing
+    running.erase(kOwnPid);  // this copy ended without releasing
     EXPECT_TRUE(other.IsDeviceFree(kPath));
 }
 
-} // namespace
+}  // namespace

@@ -165,4 +165,4 @@ TEST_F(SimProcessorTest, WrongIdentificationAndOutOfRangeAddressing)
     EXPECT_EQ(answer.channel, 10);
 }
 
-} // namespace
+}  // namespace

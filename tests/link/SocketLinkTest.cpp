@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "link/SocketLink.h"
-#include "support/StreamLinkRig.h"
 #include "link/transport/ClientSocket.h"
 #include "sim/SimStreamPeer.h"
+#include "support/StreamLinkRig.h"
 
 namespace {
 
@@ -57,8 +57,7 @@ protected:
 
     StreamLinkRig rig{CONNECT_WIFI};
     sim::CSimTcpPeer peer{rig.processor};
-    CSocketLink link{*rig.session, rig.command, rig.comm,
-                     [] { return std::make_unique<CClientSocket>(); }};
+    CSocketLink link{*rig.session, rig.command, rig.comm, [] { return std::make_unique<CClientSocket>(); }};
 };
 
 TEST_F(SocketLinkTest, ConnectsIdentifiesReadsBackAndSendsEdits)
@@ -146,4 +145,4 @@ TEST_F(SocketLinkTest, NormalTransactionQueuesWhenEmptyAndNeverSendsFirmwareFram
     EXPECT_EQ(rig.processor.RequestCount(), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -40,7 +40,9 @@ private:
 class CRecordingSocket : public IStreamSocket {
 public:
     CRecordingSocket(std::vector<std::vector<std::uint8_t>>& sends, const bool& reachable, int& connects)
-        : m_sends(sends), m_reachable(reachable), m_connects(connects)
+        : m_sends(sends),
+          m_reachable(reachable),
+          m_connects(connects)
     {
     }
     bool Connect(const std::string&, int, std::chrono::milliseconds) override
@@ -187,4 +189,4 @@ TEST_F(TimerSenderTest, NothingWhileTheCommunicationThreadRuns)
     rig.comm.StopCommThread(CLOSE_LINK);
 }
 
-} // namespace
+}  // namespace

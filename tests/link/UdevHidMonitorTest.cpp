@@ -50,7 +50,7 @@ TEST_F(UdevHidMonitorTest, StartsAndStopsWithoutLeavingThreadsOrDescriptors)
             monitor.Stop();
             ExpectNothingHeld(("after round " + std::to_string(round)).c_str());
         }
-        monitor.Stop(); // stopping a stopped monitor does nothing
+        monitor.Stop();  // stopping a stopped monitor does nothing
     }
     ExpectNothingHeld("after destruction");
 }
@@ -72,4 +72,4 @@ TEST_F(UdevHidMonitorTest, RefusesToStartWithoutSinkOrDispatcher)
     EXPECT_FALSE(noDispatcher.Start(&sink));
 }
 
-} // namespace
+}  // namespace

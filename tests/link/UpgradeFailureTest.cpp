@@ -61,4 +61,4 @@ TEST(UpgradeFailedTest, ClosesAnOpenLinkLeavesUpdateModeAndTellsIt)
     EXPECT_EQ(rig.notices.back(), "固件更新失败！");
 }
 
-} // namespace
+}  // namespace

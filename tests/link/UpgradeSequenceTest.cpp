@@ -156,7 +156,7 @@ TEST(FirmwareChecksumTest, SeedXorEveryByteFromTheFifth)
 struct LoadCase {
     const char* name;
     std::size_t size;
-    bool write;            // false: no such file
+    bool write;  // false: no such file
     int result;
     int dspLoaded;
     int ctrlLoaded;
@@ -218,4 +218,4 @@ TEST_F(UpgradeSequenceTest, FileMessagesFollowTheLanguage)
     EXPECT_EQ(rig.notices, (std::vector<std::string>{"固件文件错误!", kWrongType}));
 }
 
-} // namespace
+}  // namespace

@@ -35,7 +35,7 @@ TEST_F(UpgradeSettingsTest, LaterStartsReadBothValues)
     };
     const std::vector<Case> cases = {
         {{{"Name", "/fw/a.MVA"}, {"Path", "/x\\DataFile\\*.bin"}}, "/fw/a.MVA", "/x\\DataFile\\*.bin"},
-        {{{"Path", "/y"}}, "", "/y"},                      // a missing name gives an empty path
+        {{{"Path", "/y"}}, "", "/y"},                        // a missing name gives an empty path
         {{{"Name", "/fw/b.contr"}}, "/fw/b.contr", "/app"},  // a missing path keeps the program folder
     };
     for (const Case& c : cases) {
@@ -66,4 +66,4 @@ TEST_F(UpgradeSettingsTest, SavingWithoutTheKeyWritesNothing)
     EXPECT_FALSE(store.KeyExists(kKey));
 }
 
-} // namespace
+}  // namespace

@@ -30,8 +30,8 @@ int AnyOutputPending(CCarvelaDoc& doc)
 {
     for (int i = 0; i < OUTPUT_COUNT; ++i) {
         CKTV_OutData* out = doc.m_KtvData.GetOutput(i);
-        if (out->GetNamePending() || out->GetGainPending() || out->GetMixPending() ||
-            out->GetMix2Pending() || out->GetLimiterPending())
+        if (out->GetNamePending() || out->GetGainPending() || out->GetMixPending() || out->GetMix2Pending() ||
+            out->GetLimiterPending())
             return 1;
     }
     return 0;
@@ -98,7 +98,7 @@ TEST_F(CarvelaDocFiles, PresetFileCarriesTheRecordsBothWays)
     EXPECT_EQ(Doc().m_KtvData.GetOutput(2)->GetDelay(), 300);
     EXPECT_EQ(Doc().m_KtvData.GetOutput(5)->GetName(), "Sub");
     EXPECT_EQ(PackedRecords(Doc()), saved);  // the records hold exactly the file's live set
-    EXPECT_EQ(AnyOutputPending(Doc()), 0);  // the caller sends the whole set itself
+    EXPECT_EQ(AnyOutputPending(Doc()), 0);   // the caller sends the whole set itself
     EXPECT_TRUE(m_notices.Notices().empty());
 }
 
@@ -211,8 +211,7 @@ TEST_F(CarvelaDocFiles, FailedSavesShowTheirMessageAndKeepTheOldFile)
     const std::vector<Case> cases = {
         {"preset", EXT_PRESET, [&](const std::string& p) { return SavePresetToFile(Doc(), p); },
          "Save MusicFile Error!"},
-        {"mode", EXT_MODE, [&](const std::string& p) { return SaveModeToFile(Doc(), p); },
-         "Save Mode File Error!"},
+        {"mode", EXT_MODE, [&](const std::string& p) { return SaveModeToFile(Doc(), p); }, "Save Mode File Error!"},
         {"all presets", EXT_PRESET_BANK,
          [&](const std::string& p) {
              ChooseAllPresetsFile(p, EXT_PRESET_BANK);

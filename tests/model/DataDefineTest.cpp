@@ -50,14 +50,12 @@ struct IndexCase {
 TEST(Conversions, FreqToIndexPicksNearestPointTieUpward)
 {
     const IndexCase cases[] = {
-        {1010, 136},   // 1000 nearer than 1030
-        {1015, 137},   // both 15 away: the upper point
-        {1000, 136},   // exact
-        {10, 0},       // below the grid
-        {19.7, 0},
-        {25000, 240},  // above the grid
-        {20000, 240},
-        {19900, 240},  // 19585 .. 20000: nearer the top
+        {1010, 136},                 // 1000 nearer than 1030
+        {1015, 137},                 // both 15 away: the upper point
+        {1000, 136},                 // exact
+        {10, 0},                     // below the grid
+        {19.7, 0},    {25000, 240},  // above the grid
+        {20000, 240}, {19900, 240},  // 19585 .. 20000: nearer the top
     };
     for (const IndexCase& c : cases)
         EXPECT_EQ(FreqToIndex(c.hz), c.index) << c.hz << " Hz";
@@ -71,8 +69,8 @@ TEST(Conversions, GainAndPixelRows)
         int y;
     };
     const Case cases[] = {
-        {0, 400, 200}, {20, 400, 0}, {-20, 400, 400}, {10, 400, 100}, {0.1, 400, 199}, {-0.06, 400, 201},
-        {0, 0, 0},    // no plot: no division, no nonsense
+        {0, 400, 200},   {20, 400, 0},      {-20, 400, 400}, {10, 400, 100},
+        {0.1, 400, 199}, {-0.06, 400, 201}, {0, 0, 0},  // no plot: no division, no nonsense
         {0, -5, 0},
     };
     for (const Case& c : cases)
@@ -83,8 +81,8 @@ TEST(Conversions, GainAndPixelRows)
     EXPECT_DOUBLE_EQ(YToGain(0, 400), 20.5);
     EXPECT_DOUBLE_EQ(YToGain(400, 400), -20.5);
     EXPECT_DOUBLE_EQ(YToGain(190, 400), 1.5);
-    EXPECT_EQ(int(YToGain(190, 400)), 1);      // the caller truncates to whole dB
-    EXPECT_DOUBLE_EQ(YToGain(10, 0), 0.0);     // zero height guarded
+    EXPECT_EQ(int(YToGain(190, 400)), 1);   // the caller truncates to whole dB
+    EXPECT_DOUBLE_EQ(YToGain(10, 0), 0.0);  // zero height guarded
 }
 
 TEST(Conversions, FrequencyAndPixelColumns)
@@ -93,19 +91,19 @@ TEST(Conversions, FrequencyAndPixelColumns)
     EXPECT_EQ(FreqToX(20, 600), 0);
     EXPECT_EQ(FreqToX(200, 600), 200);
     EXPECT_EQ(FreqToX(20000, 600), 600);
-    EXPECT_EQ(FreqToX(1000, 601), 339);        // 601 div 3 = 200: log10(50) * 200 = 339.79
-    EXPECT_EQ(FreqToX(10, 600), -60);          // truncated toward zero, not down
-    EXPECT_EQ(FreqToX(0, 600), 0);             // no logarithm of zero
-    EXPECT_EQ(FreqToX(1000, 2), 0);            // too narrow for three decades
+    EXPECT_EQ(FreqToX(1000, 601), 339);  // 601 div 3 = 200: log10(50) * 200 = 339.79
+    EXPECT_EQ(FreqToX(10, 600), -60);    // truncated toward zero, not down
+    EXPECT_EQ(FreqToX(0, 600), 0);       // no logarithm of zero
+    EXPECT_EQ(FreqToX(1000, 2), 0);      // too narrow for three decades
     EXPECT_NEAR(FreqToXf(2000, 600), 400.0, 1e-9);
 
     EXPECT_EQ(XToFreq(0, 600), 20);
     EXPECT_EQ(XToFreq(200, 600), 200);
-    EXPECT_EQ(XToFreq(100, 600), 63);          // 20 * 10^0.5 = 63.2
-    EXPECT_EQ(XToFreq(601, 600), 20000);       // beyond the plot
+    EXPECT_EQ(XToFreq(100, 600), 63);     // 20 * 10^0.5 = 63.2
+    EXPECT_EQ(XToFreq(601, 600), 20000);  // beyond the plot
     EXPECT_EQ(XToFreq(100000, 600), 20000);
     EXPECT_EQ(XToFreq(-50, 600), 20);
-    EXPECT_EQ(XToFreq(100, 2), 20);            // zero-width plot guarded
+    EXPECT_EQ(XToFreq(100, 2), 20);  // zero-width plot guarded
 }
 
 TEST(Conversions, QIndexFromValue)

@@ -5,18 +5,24 @@
 #include <string>
 
 #include "model/DataDefine.h"
-#include "model/Filter.h"
 #include "model/EqTestSupport.h"
+#include "model/Filter.h"
 
 namespace {
 
 constexpr int W = 600, H = 400;  // MakeNode's plot, its top-left corner at (35, 10)
 
 // The client point of a plot position.
-CPoint Client(int plotX, int plotY) { return {plotX + 35, plotY + 10}; }
+CPoint Client(int plotX, int plotY)
+{
+    return {plotX + 35, plotY + 10};
+}
 
 // Plot x of a frequency, as the pointer would be placed over it.
-int XOf(int hz) { return FreqToX(hz, W); }
+int XOf(int hz)
+{
+    return FreqToX(hz, W);
+}
 
 CFilter Band(int hz, int gainPos, int itemCode = 17)
 {
@@ -52,7 +58,10 @@ struct MarkerCase {
     int type, hz, itemCode;
     CRect marker;
 };
-void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MarkerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MarkerTest : public ::testing::TestWithParam<MarkerCase> {};
 
@@ -67,12 +76,11 @@ TEST_P(MarkerTest, StaysWhereThePlotAllows)
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, MarkerTest,
-    ::testing::Values(
-        MarkerCase{"LowBandMayReachLeftOfThePlot", FILTER_PEAKING, 20, 8, {27, 202, 43, 218}},
-        MarkerCase{"UpperBandStaysInside", FILTER_PEAKING, 20, 9, {35, 202, 51, 218}},
-        MarkerCase{"TopBandPushedInsideTheRightEdge", FILTER_PEAKING, 20000, 30, {619, 202, 635, 218}},
-        MarkerCase{"HighPassAtTheBottom", FILTER_HIGH_PASS, 20, 32, {27, 330, 43, 346}},
-        MarkerCase{"LowPassReachesPastTheRightEdge", FILTER_LOW_PASS, 20000, 32, {627, 360, 643, 376}}),
+    ::testing::Values(MarkerCase{"LowBandMayReachLeftOfThePlot", FILTER_PEAKING, 20, 8, {27, 202, 43, 218}},
+                      MarkerCase{"UpperBandStaysInside", FILTER_PEAKING, 20, 9, {35, 202, 51, 218}},
+                      MarkerCase{"TopBandPushedInsideTheRightEdge", FILTER_PEAKING, 20000, 30, {619, 202, 635, 218}},
+                      MarkerCase{"HighPassAtTheBottom", FILTER_HIGH_PASS, 20, 32, {27, 330, 43, 346}},
+                      MarkerCase{"LowPassReachesPastTheRightEdge", FILTER_LOW_PASS, 20000, 32, {627, 360, 643, 376}}),
     CaseName());
 
 TEST(GeometryTest, LabelsArePushedInsideAndAboveNearTheEdges)
@@ -117,7 +125,10 @@ struct GainDragCase {
     int plotY;
     int gainPos;
 };
-void PrintTo(const GainDragCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GainDragCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DragGainTest : public ::testing::TestWithParam<GainDragCase> {};
 
@@ -130,14 +141,12 @@ TEST_P(DragGainTest, MovesInWholeDecibels)
     EXPECT_EQ(node.GetGainPos() % 10, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, DragGainTest,
-    ::testing::Values(GainDragCase{"PlusThreePointSeven", 163, 240},   // 3.7 dB -> 4.2 -> 4
-                      GainDragCase{"PlusThreePointTwo", 168, 230},     // 3.2 dB -> 3.7 -> 3
-                      GainDragCase{"MinusThreePointSeven", 237, 160},  // -3.7 dB -> -4.2 -> -4
-                      GainDragCase{"ZeroRow", 200, 200},
-                      GainDragCase{"BelowThePlot", 900, 0}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Rows, DragGainTest,
+                         ::testing::Values(GainDragCase{"PlusThreePointSeven", 163, 240},   // 3.7 dB -> 4.2 -> 4
+                                           GainDragCase{"PlusThreePointTwo", 168, 230},     // 3.2 dB -> 3.7 -> 3
+                                           GainDragCase{"MinusThreePointSeven", 237, 160},  // -3.7 dB -> -4.2 -> -4
+                                           GainDragCase{"ZeroRow", 200, 200}, GainDragCase{"BelowThePlot", 900, 0}),
+                         CaseName());
 
 TEST(DragPointTest, ZeroDecibelsBypassesAndAnyOtherGainClearsBothBypasses)
 {
@@ -176,7 +185,7 @@ TEST(DragPointTest, GrabOffsetKeepsTheMarkerUnderThePointer)
     const CPoint centre = node.GetMarkerRect().CenterPoint();
     node.BeginDrag({centre.x + 5, centre.y - 3});
     node.DragPoint({centre.x + 5, centre.y - 3 - 50});  // straight up by 50 pixels = 5 dB
-    EXPECT_EQ(node.GetFreq(), XToFreq(XOf(1000), W));  // the column of the marker's centre
+    EXPECT_EQ(node.GetFreq(), XToFreq(XOf(1000), W));   // the column of the marker's centre
     EXPECT_EQ(node.GetGainPos(), 250);
 }
 
@@ -256,12 +265,15 @@ struct CrossoverDragCase {
     int role;
     int type;
     int startHz;
-    int limitHz;    // the other crossover's frequency
-    int plotX;      // where the pointer goes (the node is grabbed at its centre)
+    int limitHz;  // the other crossover's frequency
+    int plotX;    // where the pointer goes (the node is grabbed at its centre)
     int result;
-    int hz;         // frequency after the drag
+    int hz;  // frequency after the drag
 };
-void PrintTo(const CrossoverDragCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CrossoverDragCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CrossoverDragTest : public ::testing::TestWithParam<CrossoverDragCase> {};
 
@@ -279,8 +291,8 @@ TEST_P(CrossoverDragTest, FollowsTheRoleLimits)
     EXPECT_EQ(node.IsPending(), c.result);  // marked exactly when it reports a move
 }
 
-const int kRight = W;        // the plot's right end: 20000 Hz
-const int kLeft = -20;       // left of the plot
+const int kRight = W;   // the plot's right end: 20000 Hz
+const int kLeft = -20;  // left of the plot
 const int k3000 = XOf(3000);
 const int k300 = XOf(300);
 const int kF3000 = XToFreq(k3000, W);  // a little under 3000 Hz: the column's frequency
@@ -337,7 +349,8 @@ TEST(CrossoverDragTest, LowPassDraggedToTheTopDrawsFlat)
     CFilter lpf = MakeNode(FILTER_LOW_PASS, 1000);
     lpf.BeginDrag(lpf.GetMarkerRect().CenterPoint());
     lpf.DragCrossover({kRight + 35, 0}, 20);
-    for (double dB : lpf.GetResponse()) ASSERT_EQ(dB, 0.0);
+    for (double dB : lpf.GetResponse())
+        ASSERT_EQ(dB, 0.0);
 }
 
 }  // namespace

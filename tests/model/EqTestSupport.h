@@ -13,8 +13,7 @@
 // Sets the link state and the text language for one test and puts them back afterwards.
 class ScopedEqGlobals {
 public:
-    explicit ScopedEqGlobals(int online, int chinese = 0)
-        : m_nOnline(g_bOnline.load()), m_nChinese(g_bChinese)
+    explicit ScopedEqGlobals(int online, int chinese = 0) : m_nOnline(g_bOnline.load()), m_nChinese(g_bChinese)
     {
         g_bOnline = online;
         g_bChinese = chinese;
@@ -46,7 +45,8 @@ public:
 inline std::vector<int> PollUntilSent(CFilter& node, int maxPolls = 40)
 {
     std::vector<int> sent;
-    while (node.IsPending() && static_cast<int>(sent.size()) < maxPolls) sent.push_back(node.PollStep());
+    while (node.IsPending() && static_cast<int>(sent.size()) < maxPolls)
+        sent.push_back(node.PollStep());
     return sent;
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/Filter.h"
 #include "model/EqTestSupport.h"
+#include "model/Filter.h"
 
 namespace {
 
@@ -31,13 +31,16 @@ TEST(FilterTest, NewNodeHasTheDefaults)
 
 struct GlideCase {
     const char* name;
-    int crossover;       // 1: a high-pass node
-    int startTarget;     // set without a mark: target = device
-    int startDevice;     // then the device frequency written directly (-1: leave it)
-    int newTarget;       // then SetFreq(newTarget, MARK_EDIT) online (0: marked by another setter)
+    int crossover;    // 1: a high-pass node
+    int startTarget;  // set without a mark: target = device
+    int startDevice;  // then the device frequency written directly (-1: leave it)
+    int newTarget;    // then SetFreq(newTarget, MARK_EDIT) online (0: marked by another setter)
     std::vector<int> sent;
 };
-void PrintTo(const GlideCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GlideCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GlideTest : public ::testing::TestWithParam<GlideCase> {};
 
@@ -46,7 +49,8 @@ TEST_P(GlideTest, PollsSendOctaveStepsAndTheFinalFrequencyLast)
     const GlideCase& c = GetParam();
     ScopedEqGlobals online(1);
     CFilter node = MakeNode(c.crossover ? FILTER_HIGH_PASS : FILTER_PEAKING, c.startTarget);
-    if (c.startDevice >= 0) node.SetDeviceFreq(c.startDevice);
+    if (c.startDevice >= 0)
+        node.SetDeviceFreq(c.startDevice);
     if (c.newTarget)
         node.SetFreq(c.newTarget, MARK_EDIT);
     else
@@ -59,8 +63,8 @@ TEST_P(GlideTest, PollsSendOctaveStepsAndTheFinalFrequencyLast)
 INSTANTIATE_TEST_SUITE_P(
     Glides, GlideTest,
     ::testing::Values(
-        GlideCase{"BandUpThreeDecades", 0, 20, -1, 20000,
-                  {40, 80, 160, 320, 640, 1280, 2560, 5120, 10240, 20000, 20000}},
+        GlideCase{
+            "BandUpThreeDecades", 0, 20, -1, 20000, {40, 80, 160, 320, 640, 1280, 2560, 5120, 10240, 20000, 20000}},
         GlideCase{"BandUpThreeOctaves", 0, 1000, -1, 8000, {2000, 4000, 8000, 8000}},
         GlideCase{"BandJustBelowAnOctaveGoesAtOnce", 0, 1000, -1, 1999, {1999}},
         GlideCase{"DeviceAboveTwiceTheTargetHalves", 0, 400, 1000, 0, {500, 400, 400}},
@@ -91,7 +95,10 @@ struct SetFreqCase {
     int mark;
     int target, device, pending;
 };
-void PrintTo(const SetFreqCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SetFreqCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SetFreqTest : public ::testing::TestWithParam<SetFreqCase> {};
 
@@ -108,17 +115,16 @@ TEST_P(SetFreqTest, FollowsTheDeviceFrequencyRule)
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, SetFreqTest,
-    ::testing::Values(
-        SetFreqCase{"BandOnlineRiseWaitsForThePoll", 1, 0, 20, 1000, 1, 1000, 20, 1},
-        SetFreqCase{"BandOfflineTakesItAtOnce", 0, 0, 20, 1000, 1, 1000, 1000, 0},
-        SetFreqCase{"BandOnlineFallGoesAtOnce", 1, 0, 1000, 30, 1, 30, 30, 1},
-        SetFreqCase{"BandOnlineSmallRiseGoesAtOnce", 1, 0, 1000, 1500, 1, 1500, 1500, 1},
-        SetFreqCase{"CrossoverOnlineRiseWaitsForThePoll", 1, 1, 20, 20000, 1, 20000, 20, 1},
-        // Offline a crossover edit must reach the device frequency, or a file saved offline
-        // would lose it.
-        SetFreqCase{"CrossoverOfflineTakesItAtOnce", 0, 1, 20, 20000, 1, 20000, 20000, 0},
-        SetFreqCase{"WithoutMarkBothFollowAndNothingIsMarked", 1, 0, 20, 20000, 0, 20000, 20000, 0},
-        SetFreqCase{"ZeroLeavesBothZero", 0, 0, 1000, 0, 1, 0, 0, 0}),
+    ::testing::Values(SetFreqCase{"BandOnlineRiseWaitsForThePoll", 1, 0, 20, 1000, 1, 1000, 20, 1},
+                      SetFreqCase{"BandOfflineTakesItAtOnce", 0, 0, 20, 1000, 1, 1000, 1000, 0},
+                      SetFreqCase{"BandOnlineFallGoesAtOnce", 1, 0, 1000, 30, 1, 30, 30, 1},
+                      SetFreqCase{"BandOnlineSmallRiseGoesAtOnce", 1, 0, 1000, 1500, 1, 1500, 1500, 1},
+                      SetFreqCase{"CrossoverOnlineRiseWaitsForThePoll", 1, 1, 20, 20000, 1, 20000, 20, 1},
+                      // Offline a crossover edit must reach the device frequency, or a file saved offline
+                      // would lose it.
+                      SetFreqCase{"CrossoverOfflineTakesItAtOnce", 0, 1, 20, 20000, 1, 20000, 20000, 0},
+                      SetFreqCase{"WithoutMarkBothFollowAndNothingIsMarked", 1, 0, 20, 20000, 0, 20000, 20000, 0},
+                      SetFreqCase{"ZeroLeavesBothZero", 0, 0, 1000, 0, 1, 0, 0, 0}),
     CaseName());
 
 TEST(FilterTest, CrossoverFrequencyIsToldToItsSlider)
@@ -146,7 +152,10 @@ struct MarkCase {
     std::function<void(CFilter&)> edit;
     bool marks;
 };
-void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MarkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PendingMarkTest : public ::testing::TestWithParam<MarkCase> {};
 
@@ -167,21 +176,20 @@ TEST_P(PendingMarkTest, CopiesTheLinkStateOnlyWhereItMarks)
 
 INSTANTIATE_TEST_SUITE_P(
     Setters, PendingMarkTest,
-    ::testing::Values(
-        MarkCase{"SetFreqMarked", [](CFilter& n) { n.SetFreq(1200, MARK_EDIT); }, true},
-        MarkCase{"SetGainPos", [](CFilter& n) { n.SetGainPos(210); }, true},
-        MarkCase{"SetQIndex", [](CFilter& n) { n.SetQIndex(30); }, true},
-        MarkCase{"SetSlopeMarked", [](CFilter& n) { n.SetSlope(1, MARK_EDIT); }, true},
-        MarkCase{"SetFamilyMarked", [](CFilter& n) { n.SetFamily(0, MARK_EDIT); }, true},
-        MarkCase{"SetType", [](CFilter& n) { n.SetType(FILTER_LOW_SHELF); }, true},
-        MarkCase{"SetBypass", [](CFilter& n) { n.SetBypass(1); }, true},
-        MarkCase{"SetFreqUnmarked", [](CFilter& n) { n.SetFreq(1200, NO_MARK); }, false},
-        MarkCase{"SetSlopeUnmarked", [](CFilter& n) { n.SetSlope(1, NO_MARK); }, false},
-        MarkCase{"SetFamilyUnmarked", [](CFilter& n) { n.SetFamily(0, NO_MARK); }, false},
-        MarkCase{"SetAllBypass", [](CFilter& n) { n.SetAllBypass(1); }, false},
-        MarkCase{"ResetToFreq", [](CFilter& n) { n.ResetToFreq(63); }, false},
-        MarkCase{"CopyFrom", [](CFilter& n) { n.CopyFrom(CFilter{}); }, false},
-        MarkCase{"SetDeviceFreq", [](CFilter& n) { n.SetDeviceFreq(500); }, false}),
+    ::testing::Values(MarkCase{"SetFreqMarked", [](CFilter& n) { n.SetFreq(1200, MARK_EDIT); }, true},
+                      MarkCase{"SetGainPos", [](CFilter& n) { n.SetGainPos(210); }, true},
+                      MarkCase{"SetQIndex", [](CFilter& n) { n.SetQIndex(30); }, true},
+                      MarkCase{"SetSlopeMarked", [](CFilter& n) { n.SetSlope(1, MARK_EDIT); }, true},
+                      MarkCase{"SetFamilyMarked", [](CFilter& n) { n.SetFamily(0, MARK_EDIT); }, true},
+                      MarkCase{"SetType", [](CFilter& n) { n.SetType(FILTER_LOW_SHELF); }, true},
+                      MarkCase{"SetBypass", [](CFilter& n) { n.SetBypass(1); }, true},
+                      MarkCase{"SetFreqUnmarked", [](CFilter& n) { n.SetFreq(1200, NO_MARK); }, false},
+                      MarkCase{"SetSlopeUnmarked", [](CFilter& n) { n.SetSlope(1, NO_MARK); }, false},
+                      MarkCase{"SetFamilyUnmarked", [](CFilter& n) { n.SetFamily(0, NO_MARK); }, false},
+                      MarkCase{"SetAllBypass", [](CFilter& n) { n.SetAllBypass(1); }, false},
+                      MarkCase{"ResetToFreq", [](CFilter& n) { n.ResetToFreq(63); }, false},
+                      MarkCase{"CopyFrom", [](CFilter& n) { n.CopyFrom(CFilter{}); }, false},
+                      MarkCase{"SetDeviceFreq", [](CFilter& n) { n.SetDeviceFreq(500); }, false}),
     CaseName());
 
 // ---- gain, bandwidth and bypass -------------------------------------------------------------
@@ -271,7 +279,8 @@ TEST(FilterTest, ResetToFreqGivesAFlatBandAtBothFrequencies)
     EXPECT_EQ(node.GetDeviceFreq(), 63);
     EXPECT_DOUBLE_EQ(node.GetBandwidth(), 0.2);
     EXPECT_TRUE(node.IsBypassed());
-    for (double dB : node.GetResponse()) ASSERT_EQ(dB, 0.0);
+    for (double dB : node.GetResponse())
+        ASSERT_EQ(dB, 0.0);
 }
 
 TEST(FilterTest, CopyFromTakesTheParametersAndKeepsTheIdentity)
@@ -307,7 +316,10 @@ struct TextCase {
     std::function<std::string(CFilter&)> text;
     const char* expected;
 };
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FilterTextTest : public ::testing::TestWithParam<TextCase> {};
 
@@ -335,23 +347,35 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"QAboveTen", [](CFilter& n) { n.SetQIndex(4); }, [](CFilter& n) { return n.FormatQ(); }, "16.03"},
         TextCase{"QWidest", [](CFilter& n) { n.SetQIndex(295); }, [](CFilter& n) { return n.FormatQ(); }, "0.404"},
         TextCase{"FamilyEnglish", Nothing, [](CFilter& n) { return n.FormatFamily(); }, "Butter_W"},
-        TextCase{"FamilyChinese", [](CFilter& n) { g_bChinese = 1; n.SetFamily(0, NO_MARK); },
+        TextCase{"FamilyChinese",
+                 [](CFilter& n) {
+                     g_bChinese = 1;
+                     n.SetFamily(0, NO_MARK);
+                 },
                  [](CFilter& n) { return n.FormatFamily(); }, "宁克"},
-        TextCase{"FamilyUnknown", [](CFilter& n) { n.SetFamily(3, NO_MARK); }, [](CFilter& n) { return n.FormatFamily(); },
-                 ""},
-        TextCase{"ShelfSlope", [](CFilter& n) { n.SetSlope(1, NO_MARK); }, [](CFilter& n) { return n.FormatShelfSlope(); },
-                 "12dB/Oct"},
+        TextCase{"FamilyUnknown", [](CFilter& n) { n.SetFamily(3, NO_MARK); },
+                 [](CFilter& n) { return n.FormatFamily(); }, ""},
+        TextCase{"ShelfSlope", [](CFilter& n) { n.SetSlope(1, NO_MARK); },
+                 [](CFilter& n) { return n.FormatShelfSlope(); }, "12dB/Oct"},
         TextCase{"ShelfSlopeOther", Nothing, [](CFilter& n) { return n.FormatShelfSlope(); }, ""},
-        TextCase{"SlopeFullList", [](CFilter& n) { n.SetSlope(7, NO_MARK); }, [](CFilter& n) { return n.FormatSlope(); },
-                 "OFF"},
-        TextCase{"SlopeShortList", [](CFilter& n) { n.SetSlopeList(1); n.SetSlope(1, NO_MARK); },
+        TextCase{"SlopeFullList", [](CFilter& n) { n.SetSlope(7, NO_MARK); },
+                 [](CFilter& n) { return n.FormatSlope(); }, "OFF"},
+        TextCase{"SlopeShortList",
+                 [](CFilter& n) {
+                     n.SetSlopeList(1);
+                     n.SetSlope(1, NO_MARK);
+                 },
                  [](CFilter& n) { return n.FormatSlope(); }, "24dB/Oct"},
         TextCase{"SlopeNotOnTheShortList", [](CFilter& n) { n.SetSlopeList(1); },
                  [](CFilter& n) { return n.FormatSlope(); }, ""},
         TextCase{"SlopeOutsideTheFullList", [](CFilter& n) { n.SetSlope(8, NO_MARK); },
                  [](CFilter& n) { return n.FormatSlope(); }, ""},
         TextCase{"TypePeq", Nothing, [](CFilter& n) { return n.FormatType(); }, "PEQ"},
-        TextCase{"TypeGeqChinese", [](CFilter& n) { Chinese(n); n.SetGeq(1); },
+        TextCase{"TypeGeqChinese",
+                 [](CFilter& n) {
+                     Chinese(n);
+                     n.SetGeq(1);
+                 },
                  [](CFilter& n) { return n.FormatType(); }, "图示均衡"},
         TextCase{"TypeHighShelf", [](CFilter& n) { n.SetType(FILTER_HIGH_SHELF); },
                  [](CFilter& n) { return n.FormatType(); }, "Hi_Shf"},
@@ -361,15 +385,33 @@ INSTANTIATE_TEST_SUITE_P(
                  "G:0.0-F:1000-Q:7.208"},
         TextCase{"LabelPeaking", [](CFilter& n) { n.SetGainPos(235); }, [](CFilter& n) { return n.MakeGraphLabel(); },
                  "G:3.5-F:1000-Q:7.208"},
-        TextCase{"LabelNarrowPeaking", [](CFilter& n) { n.SetGainPos(235); n.SetQIndex(4); },
+        TextCase{"LabelNarrowPeaking",
+                 [](CFilter& n) {
+                     n.SetGainPos(235);
+                     n.SetQIndex(4);
+                 },
                  [](CFilter& n) { return n.MakeGraphLabel(); }, "G:3.5-F:1000-Q:16.03"},
         TextCase{"LabelLowShelf",
-                 [](CFilter& n) { n.SetType(FILTER_LOW_SHELF); n.SetSlope(0, NO_MARK); n.SetFreq(100, NO_MARK); n.SetGainPos(235); },
+                 [](CFilter& n) {
+                     n.SetType(FILTER_LOW_SHELF);
+                     n.SetSlope(0, NO_MARK);
+                     n.SetFreq(100, NO_MARK);
+                     n.SetGainPos(235);
+                 },
                  [](CFilter& n) { return n.MakeGraphLabel(); }, "Lo 100-6dB/Oct G3.5"},
         TextCase{"LabelHighShelf",
-                 [](CFilter& n) { n.SetType(FILTER_HIGH_SHELF); n.SetSlope(1, NO_MARK); n.SetFreq(8000, NO_MARK); n.SetGainPos(150); },
+                 [](CFilter& n) {
+                     n.SetType(FILTER_HIGH_SHELF);
+                     n.SetSlope(1, NO_MARK);
+                     n.SetFreq(8000, NO_MARK);
+                     n.SetGainPos(150);
+                 },
                  [](CFilter& n) { return n.MakeGraphLabel(); }, "Hi F:8000-12dB/Oct G:-5.0"},
-        TextCase{"LabelCrossover", [](CFilter& n) { n.SetType(FILTER_LOW_PASS); n.SetFreq(80, NO_MARK); },
+        TextCase{"LabelCrossover",
+                 [](CFilter& n) {
+                     n.SetType(FILTER_LOW_PASS);
+                     n.SetFreq(80, NO_MARK);
+                 },
                  [](CFilter& n) { return n.MakeGraphLabel(); }, "F:80"}),
     CaseName());
 

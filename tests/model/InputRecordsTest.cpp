@@ -86,7 +86,7 @@ TEST_F(KtvModelTest, MicrophoneUnpacksAKnownBlockAndPacksItBack)
     mic.WriteToImage();
     const auto written = MicBlockOf(g_CurImage);
     for (int i = 0; i < INPUT_BLOCK_SIZE; ++i)
-        if ((i < 89 || i > 95) && (i < 100 || i > 103)) {   // spare ranges are never written
+        if ((i < 89 || i > 95) && (i < 100 || i > 103)) {  // spare ranges are never written
             EXPECT_EQ(written[std::size_t(i)], block[std::size_t(i)]) << "byte " << i;
         }
 }
@@ -250,7 +250,10 @@ struct BalanceCase {
     int value;
     std::string text;
 };
-void PrintTo(const BalanceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BalanceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EffectBalanceTest : public KtvModelTest, public ::testing::WithParamInterface<BalanceCase> {};
 
@@ -260,9 +263,12 @@ TEST_P(EffectBalanceTest, Text)
     EXPECT_EQ(model->GetEffect()->FormatBalance(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, EffectBalanceTest, ::testing::Values(
-    BalanceCase{"FullRight", 0, "R_100%"}, BalanceCase{"NearCentreRight", 99, "R_1%"},
-    BalanceCase{"Centre", 100, "OFF"}, BalanceCase{"NearCentreLeft", 101, "L_1%"},
-    BalanceCase{"FullLeft", 195, "L_95%"}, BalanceCase{"Beyond", 196, ""}), CaseName());
+INSTANTIATE_TEST_SUITE_P(Values, EffectBalanceTest,
+                         ::testing::Values(BalanceCase{"FullRight", 0, "R_100%"},
+                                           BalanceCase{"NearCentreRight", 99, "R_1%"},
+                                           BalanceCase{"Centre", 100, "OFF"},
+                                           BalanceCase{"NearCentreLeft", 101, "L_1%"},
+                                           BalanceCase{"FullLeft", 195, "L_95%"}, BalanceCase{"Beyond", 196, ""}),
+                         CaseName());
 
 }  // namespace

@@ -79,7 +79,8 @@ TEST_F(KtvModelTest, PollServesEveryPendingGroupOnceInTheFixedOrderThenPollsStat
 {
     GoOnline();
     // Marked in scrambled order across outputs and inputs.
-    Out(7).EditNode(30, [](CFilter& f) { f.SetGainPos(250); }, 0);
+    Out(7).EditNode(
+        30, [](CFilter& f) { f.SetGainPos(250); }, 0);
     Out(5).SetGain(40);
     Out(3).SetLimitRelease(1);
     std::array<std::uint8_t, MIX_INPUT_COUNT> row{};
@@ -87,14 +88,17 @@ TEST_F(KtvModelTest, PollServesEveryPendingGroupOnceInTheFixedOrderThenPollsStat
     row[1] = 60;
     row[9] = 20;
     Out(3).SetMix(row.data());
-    Out(0).EditNode(7, [](CFilter& f) { f.SetQIndex(50); }, 0);
+    Out(0).EditNode(
+        7, [](CFilter& f) { f.SetQIndex(50); }, 0);
     model->GetMusicIn(0)->SetThreshold(90);
-    Out(3).EditNode(CKTV_OutData::kHpfNode, [](CFilter& f) { f.SetFamily(1, MARK_EDIT); }, 0);
+    Out(3).EditNode(
+        CKTV_OutData::kHpfNode, [](CFilter& f) { f.SetFamily(1, MARK_EDIT); }, 0);
     Out(0).SetName("Left");
     CKTV_Data::MarkExtraLevelDirty();
     model->GetMusicIn(0)->SetDelay(12);
     CKTV_Data::MarkMasterDirty();
-    Out(7).EditNode(2, [](CFilter& f) { f.SetGainPos(150); }, 0);
+    Out(7).EditNode(
+        2, [](CFilter& f) { f.SetGainPos(150); }, 0);
 
     const std::vector<FrameRequest> expected = {
         FrameRequest::System(0, SYS_MASTER),
@@ -136,12 +140,13 @@ TEST_F(KtvModelTest, LinkedBandEditMarksTheOtherOutputsOfItsGroup)
     GoOnline();
     g_nLinkGroup[4] = g_nLinkGroup[2];
     g_nLinkGroup[6] = g_nLinkGroup[2];
-    Out(2).EditNode(10, [](CFilter& f) { f.SetGainPos(300); }, 1);
-    Out(4).EditNode(CKTV_OutData::kLpfNode, [](CFilter& f) { f.SetSlope(3, MARK_EDIT); }, 1);
+    Out(2).EditNode(
+        10, [](CFilter& f) { f.SetGainPos(300); }, 1);
+    Out(4).EditNode(
+        CKTV_OutData::kLpfNode, [](CFilter& f) { f.SetSlope(3, MARK_EDIT); }, 1);
 
     const std::vector<FrameRequest> expected = {
-        OutItem(2, OUT_ITEM_CROSSOVER), OutItem(2, 10),
-        OutItem(4, OUT_ITEM_CROSSOVER), OutItem(4, 10),
+        OutItem(2, OUT_ITEM_CROSSOVER), OutItem(2, 10), OutItem(4, OUT_ITEM_CROSSOVER), OutItem(4, 10),
         OutItem(6, OUT_ITEM_CROSSOVER), OutItem(6, 10),
     };
     EXPECT_EQ(Requests(Drain(*model)), expected);
@@ -156,8 +161,10 @@ TEST_F(KtvModelTest, EditsMadeOfflineAreStoredAndNeverServed)
     Out(1).SetGain(20);
     Out(1).SetMix(row.data());
     Out(1).SetName("Off");
-    Out(1).EditNode(4, [](CFilter& f) { f.SetFreq(500, MARK_EDIT); }, 0);
-    Out(1).EditNode(CKTV_OutData::kHpfNode, [](CFilter& f) { f.SetFreq(2000, MARK_EDIT); }, 0);
+    Out(1).EditNode(
+        4, [](CFilter& f) { f.SetFreq(500, MARK_EDIT); }, 0);
+    Out(1).EditNode(
+        CKTV_OutData::kHpfNode, [](CFilter& f) { f.SetFreq(2000, MARK_EDIT); }, 0);
     model->GetMusicIn(0)->SetOn(1);
     CKTV_Data::MarkMasterDirty();
     CKTV_Data::MarkExtraLevelDirty();
@@ -183,19 +190,24 @@ struct GlideCase {
     int from;
     int to;
     int item;
-    int freqOffset;                 // of the frequency within the frame's item
+    int freqOffset;  // of the frequency within the frame's item
     std::vector<int> sent;
 };
-void PrintTo(const GlideCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GlideCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PollGlideTest : public KtvModelTest, public ::testing::WithParamInterface<GlideCase> {};
 
 TEST_P(PollGlideTest, RaisedByMoreThanAnOctaveGoesOutInOctaveStepsThenTheFinalFrequency)
 {
     const GlideCase& c = GetParam();
-    Out(1).EditNode(c.node, [&](CFilter& f) { f.SetFreq(c.from, NO_MARK); }, 0);
+    Out(1).EditNode(
+        c.node, [&](CFilter& f) { f.SetFreq(c.from, NO_MARK); }, 0);
     GoOnline();
-    Out(1).EditNode(c.node, [&](CFilter& f) { f.SetFreq(c.to, MARK_EDIT); }, 0);
+    Out(1).EditNode(
+        c.node, [&](CFilter& f) { f.SetFreq(c.to, MARK_EDIT); }, 0);
 
     std::vector<int> sent;
     for (const Served& s : Drain(*model)) {
@@ -206,27 +218,35 @@ TEST_P(PollGlideTest, RaisedByMoreThanAnOctaveGoesOutInOctaveStepsThenTheFinalFr
     EXPECT_EQ(PollOnce(*model).request, FrameRequest::Status());
 }
 
-INSTANTIATE_TEST_SUITE_P(Nodes, PollGlideTest, ::testing::Values(
-    GlideCase{"HighPass", CKTV_OutData::kHpfNode, 20, 1000, OUT_ITEM_CROSSOVER, 0,
-              {40, 80, 160, 320, 640, 1000, 1000}},
-    GlideCase{"LowPassUp", CKTV_OutData::kLpfNode, 2000, 9000, OUT_ITEM_CROSSOVER,
-              OUT_LPF_FREQ - OUT_HPF_FREQ, {4000, 8000, 9000, 9000}},
-    GlideCase{"Band", 17, 1000, 8000, 17, BAND_FREQ, {2000, 4000, 8000, 8000}},
-    GlideCase{"BandDownIsImmediate", 17, 8000, 1000, 17, BAND_FREQ, {1000}}), CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Nodes, PollGlideTest,
+    ::testing::Values(
+        GlideCase{
+            "HighPass", CKTV_OutData::kHpfNode, 20, 1000, OUT_ITEM_CROSSOVER, 0, {40, 80, 160, 320, 640, 1000, 1000}},
+        GlideCase{"LowPassUp",
+                  CKTV_OutData::kLpfNode,
+                  2000,
+                  9000,
+                  OUT_ITEM_CROSSOVER,
+                  OUT_LPF_FREQ - OUT_HPF_FREQ,
+                  {4000, 8000, 9000, 9000}},
+        GlideCase{"Band", 17, 1000, 8000, 17, BAND_FREQ, {2000, 4000, 8000, 8000}},
+        GlideCase{"BandDownIsImmediate", 17, 8000, 1000, 17, BAND_FREQ, {1000}}),
+    CaseName());
 
 // ---- marks at connect --------------------------------------------------------------------------
 
 TEST_F(KtvModelTest, ConnectSettlesEveryNodeAndClearsEveryMark)
 {
     g_bOnline = 1;
-    CKTV_Data built;   // built online: bands above 40 Hz wait to glide up from 20 Hz
+    CKTV_Data built;  // built online: bands above 40 Hz wait to glide up from 20 Hz
     ASSERT_TRUE(built.GetOutput(0)->GetBand(20)->IsPending());
     built.GetOutput(2)->SetGain(10);
     built.GetOutput(2)->SetLimitAttack(3);
     built.GetMusicIn(0)->SetThreshold(5);
     built.GetMicIn(0)->SetLevel(2);
     built.GetEffect()->SetTime(30);
-    built.GetOutput(4)->SetName("Stale");   // a mark left from the last connection
+    built.GetOutput(4)->SetName("Stale");  // a mark left from the last connection
     built.GetOutput(4)->SetMix2Pending(1);
     g_bMasterDirty = 1;
     g_bExtraLevelDirty = 1;
@@ -263,11 +283,14 @@ TEST_F(KtvModelTest, MasterAndExtraLevelMarksAreSetOnlyOnline)
 struct CorrectionCase {
     std::string name;
     int output;
-    int hpf, lpf;               // raw image values
-    int imageHpf, imageLpf;     // what the image holds afterwards
+    int hpf, lpf;            // raw image values
+    int imageHpf, imageLpf;  // what the image holds afterwards
     int recordHpf, recordLpf;
 };
-void PrintTo(const CorrectionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CorrectionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ImageCorrectionTest : public KtvModelTest, public ::testing::WithParamInterface<CorrectionCase> {};
 
@@ -284,12 +307,14 @@ TEST_P(ImageCorrectionTest, CrossoverRangeIsCorrectedInTheImageForOutputsZeroToF
     EXPECT_EQ(Out(c.output).GetLpf()->GetFreq(), c.recordLpf);
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, ImageCorrectionTest, ::testing::Values(
-    CorrectionCase{"HighPassAboveRange", 2, 30000, 20000, 20000, 20000, 20000, 20000},
-    CorrectionCase{"BeyondSignedRange", 0, 40000, 20000, 20000, 20000, 20000, 20000},
-    CorrectionCase{"LowPassBelowRange", 5, 20, 10, 20, 20, 20, 20},
-    CorrectionCase{"OutputSixImageKept", 6, 30000, 10, 30000, 10, 20000, 20},
-    CorrectionCase{"InRangeUntouched", 1, 80, 12000, 80, 12000, 80, 12000}), CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Images, ImageCorrectionTest,
+    ::testing::Values(CorrectionCase{"HighPassAboveRange", 2, 30000, 20000, 20000, 20000, 20000, 20000},
+                      CorrectionCase{"BeyondSignedRange", 0, 40000, 20000, 20000, 20000, 20000, 20000},
+                      CorrectionCase{"LowPassBelowRange", 5, 20, 10, 20, 20, 20, 20},
+                      CorrectionCase{"OutputSixImageKept", 6, 30000, 10, 30000, 10, 20000, 20},
+                      CorrectionCase{"InRangeUntouched", 1, 80, 12000, 80, 12000, 80, 12000}),
+    CaseName());
 
 TEST_F(KtvModelTest, EffectFollowsTheImageOnlyForLiveReads)
 {

@@ -97,7 +97,8 @@ TEST(KTVEQTest, InputEqualisersHaveShelvesAtTheEndsAndShortListCrossovers)
         EXPECT_EQ(eq->GetAt(8)->GetType(), FILTER_HIGH_SHELF);
         EXPECT_EQ(eq->GetAt(8)->GetFreq(), 10000);
         EXPECT_EQ(eq->GetAt(8)->GetSlope(), 0);
-        for (int i = 1; i < 8; ++i) EXPECT_EQ(eq->GetAt(i)->GetType(), FILTER_PEAKING);
+        for (int i = 1; i < 8; ++i)
+            EXPECT_EQ(eq->GetAt(i)->GetType(), FILTER_PEAKING);
         EXPECT_EQ(eq->GetAt(4)->GetFreq(), 632);
         for (CFilter* node : {eq->GetHpf(), eq->GetLpf()}) {
             EXPECT_EQ(node->GetItemCode(), 10);
@@ -183,7 +184,10 @@ struct LimitCase {
     BandItem in;
     BandItem out;
 };
-void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LimitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ItemLimitTest : public ::testing::TestWithParam<LimitCase> {};
 
@@ -199,17 +203,16 @@ TEST_P(ItemLimitTest, UnpackLimitsEveryField)
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, ItemLimitTest,
-    ::testing::Values(
-        LimitCase{"FrequencyZero", Item(0, 700, 15, 2, 0), Item(20, 700, 15, 2, 0)},
-        LimitCase{"FrequencyAboveTheRange", Item(40000, 700, 15, 2, 0), Item(20000, 700, 15, 2, 0)},
-        LimitCase{"FrequencyTopBitSet", Item(0xFFFF, 700, 15, 2, 0), Item(20000, 700, 15, 2, 0)},
-        LimitCase{"GainBelowTheRange", Item(1000, 10, 15, 2, 0), Item(1000, 400, 15, 2, 0)},
-        LimitCase{"GainAboveTheRange", Item(1000, 0xFFFF, 15, 2, 0), Item(1000, 800, 15, 2, 0)},
-        LimitCase{"QIndexAboveTheTable", Item(1000, 700, 0xFFFF, 2, 0), Item(1000, 700, 295, 2, 0)},
-        LimitCase{"QIndexBelowFour", Item(1000, 700, 2, 2, 0), Item(1000, 700, 4, 2, 0)},
-        LimitCase{"GainCodeOfZeroDecibels", Item(1000, 600, 15, 2, 0), Item(1000, 600, 15, 2, 0)},
-        LimitCase{"TypeAboveTheBands", Item(5000, 700, 15, 0, 9), Item(5000, 700, 15, 0, 2)},
-        LimitCase{"ShelfSlopeAboveTheTable", Item(100, 700, 15, 7, 1), Item(100, 700, 15, 1, 1)}),
+    ::testing::Values(LimitCase{"FrequencyZero", Item(0, 700, 15, 2, 0), Item(20, 700, 15, 2, 0)},
+                      LimitCase{"FrequencyAboveTheRange", Item(40000, 700, 15, 2, 0), Item(20000, 700, 15, 2, 0)},
+                      LimitCase{"FrequencyTopBitSet", Item(0xFFFF, 700, 15, 2, 0), Item(20000, 700, 15, 2, 0)},
+                      LimitCase{"GainBelowTheRange", Item(1000, 10, 15, 2, 0), Item(1000, 400, 15, 2, 0)},
+                      LimitCase{"GainAboveTheRange", Item(1000, 0xFFFF, 15, 2, 0), Item(1000, 800, 15, 2, 0)},
+                      LimitCase{"QIndexAboveTheTable", Item(1000, 700, 0xFFFF, 2, 0), Item(1000, 700, 295, 2, 0)},
+                      LimitCase{"QIndexBelowFour", Item(1000, 700, 2, 2, 0), Item(1000, 700, 4, 2, 0)},
+                      LimitCase{"GainCodeOfZeroDecibels", Item(1000, 600, 15, 2, 0), Item(1000, 600, 15, 2, 0)},
+                      LimitCase{"TypeAboveTheBands", Item(5000, 700, 15, 0, 9), Item(5000, 700, 15, 0, 2)},
+                      LimitCase{"ShelfSlopeAboveTheTable", Item(100, 700, 15, 7, 1), Item(100, 700, 15, 1, 1)}),
     CaseName());
 
 TEST(KTVEQTest, ItemToBandWithFlatGainBypassesTheBand)
@@ -269,7 +272,8 @@ TEST(KTVEQTest, PollSendsABandInOctaveStepsAndTheFinalFrequencyLast)
     eq.GetAt(17)->SetFreq(8000, MARK_EDIT);
     eq.GetAt(20)->SetGainPos(250);
     std::vector<int> sent;
-    while (eq.FirstPendingBand() == 17) sent.push_back(GetU16(&eq.PollBand(17)[BAND_FREQ]));
+    while (eq.FirstPendingBand() == 17)
+        sent.push_back(GetU16(&eq.PollBand(17)[BAND_FREQ]));
     EXPECT_EQ(sent, (std::vector<int>{2000, 4000, 8000, 8000}));
     EXPECT_EQ(eq.FirstPendingBand(), 20);
     EXPECT_EQ(GetU16(&eq.PollBand(20)[BAND_GAIN]), 650);
@@ -290,7 +294,8 @@ TEST(KTVEQTest, CrossoverPollReportsWhatWasPendingBeforeItsSteps)
 
     eq.GetHpf()->SetFreq(80, MARK_EDIT);  // 20 -> 80 glides
     std::vector<int> sent;
-    while (eq.PollCrossover()) sent.push_back(eq.GetHpf()->GetDeviceFreq());
+    while (eq.PollCrossover())
+        sent.push_back(eq.GetHpf()->GetDeviceFreq());
     EXPECT_EQ(sent, (std::vector<int>{40, 80, 80}));
     EXPECT_EQ(eq.GetLpf()->GetDeviceFreq(), 20000);
 }
@@ -329,7 +334,8 @@ TEST(KTVEQTest, SumCurveAddsEveryNodeUnlimited)
     eq.UpdateSumCurve();
     const int p = 136;
     double sum = 0.0;
-    for (int i = 0; i < eq.GetSize(); ++i) sum += eq.GetAt(i)->GetResponse()[p];
+    for (int i = 0; i < eq.GetSize(); ++i)
+        sum += eq.GetAt(i)->GetResponse()[p];
     EXPECT_GT(sum, 50.0);
     EXPECT_EQ(eq.GetCurvePoints()[p].y, GainToY(sum, 400) + 10);
     EXPECT_LT(eq.GetCurvePoints()[p].y, 0);
@@ -360,7 +366,8 @@ TEST(KTVEQTest, CopyBandsCopiesEveryNodeAndKeepsTheRoles)
     fl.GetHpf()->SetFreq(120, MARK_EDIT);
     fl.GetLpf()->SetSlope(5, MARK_EDIT);
     fr.CopyBands(fl);
-    for (int i = 0; i < fl.GetSize(); ++i) EXPECT_EQ(fr.BandToItem(i), fl.BandToItem(i)) << i;
+    for (int i = 0; i < fl.GetSize(); ++i)
+        EXPECT_EQ(fr.BandToItem(i), fl.BandToItem(i)) << i;
     EXPECT_EQ(fr.GetHpf()->GetFreq(), 120);
     EXPECT_EQ(fr.GetLpf()->GetSlope(), 5);
     EXPECT_EQ(fr.GetHpf()->GetRole(), 8);

@@ -33,7 +33,9 @@ TEST(CommLockTest, KnowsItsHolderAtEveryDepth)
         }
         EXPECT_TRUE(g_csComm.IsHeldByThisThread()) << "the outer scope still holds it";
         // An image lock takes it once more and gives it back.
-        { ImageLock image; }
+        {
+            ImageLock image;
+        }
         EXPECT_TRUE(g_csComm.IsHeldByThisThread());
     }
     EXPECT_FALSE(g_csComm.IsHeldByThisThread());
@@ -62,7 +64,7 @@ TEST(CommLockTest, AnotherThreadsHoldIsNotOurs)
 TEST(CommLockDeathTest, DebugBuildsStopAModalLoopWhileItIsHeld)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    AssertNoCommLockHeld();   // not held: passes in every build
+    AssertNoCommLockHeld();  // not held: passes in every build
     EXPECT_DEBUG_DEATH(
         {
             CommLock lock(g_csComm);

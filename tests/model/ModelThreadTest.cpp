@@ -17,16 +17,19 @@
 
 namespace {
 
-using ItemKey = std::tuple<int, int, int>;   // type, channel, item
+using ItemKey = std::tuple<int, int, int>;  // type, channel, item
 
-ItemKey KeyOf(const FrameRequest& r) { return {r.type, r.channel, r.item}; }
+ItemKey KeyOf(const FrameRequest& r)
+{
+    return {r.type, r.channel, r.item};
+}
 
 TEST_F(KtvModelTest, EditsThatRaceThePollAllReachAFrame)
 {
     GoOnline();
-    g_nLinkGroup[1] = g_nLinkGroup[0];   // gain and band edits of 0 also mark 1
+    g_nLinkGroup[1] = g_nLinkGroup[0];  // gain and band edits of 0 also mark 1
 
-    std::map<ItemKey, std::vector<std::uint8_t>> lastSent;   // the poll thread's, then ours
+    std::map<ItemKey, std::vector<std::uint8_t>> lastSent;  // the poll thread's, then ours
     std::atomic<bool> editing{true};
     std::atomic<int> framesWhileEditing{0};
     std::thread poller([&] {
@@ -55,12 +58,14 @@ TEST_F(KtvModelTest, EditsThatRaceThePollAllReachAFrame)
             break;
         case 1: {
             const int pos = pick(401);
-            Out(ch).EditNode(band, [pos](CFilter& f) { f.SetGainPos(pos); }, linked);
+            Out(ch).EditNode(
+                band, [pos](CFilter& f) { f.SetGainPos(pos); }, linked);
             break;
         }
         default: {
-            const int hz = 20 + pick(19981);   // large rises glide over several polls
-            Out(ch).EditNode(band, [hz](CFilter& f) { f.SetFreq(hz, MARK_EDIT); }, linked);
+            const int hz = 20 + pick(19981);  // large rises glide over several polls
+            Out(ch).EditNode(
+                band, [hz](CFilter& f) { f.SetFreq(hz, MARK_EDIT); }, linked);
             break;
         }
         }
@@ -111,7 +116,11 @@ TEST_F(KtvModelTest, ImagesAndLinkTableAreTouchedOnlyUnderTheCommunicationLock)
     CEffect_Data& effect = *model->GetEffect();
     const std::vector<Case> cases = {
         {"output gain group", [&] { Out(2).SetGain(33); }, [&] { Out(2).WriteGainGroup(PACK_AND_SEND); }, imageChanged},
-        {"output band", [&] { Out(4).EditNode(5, [](CFilter& f) { f.SetGainPos(300); }, 0); },
+        {"output band",
+         [&] {
+             Out(4).EditNode(
+                 5, [](CFilter& f) { f.SetGainPos(300); }, 0);
+         },
          [&] { Out(4).WriteBand(5, 5); }, imageChanged},
         {"output packing", [&] { Out(6).SetName("Rear"); }, [&] { Out(6).WriteToImage(); }, imageChanged},
         {"microphone part A", [&] { mic.SetDelay(77); }, [&] { mic.WritePartA(PACK_AND_SEND); }, imageChanged},
@@ -132,15 +141,14 @@ TEST_F(KtvModelTest, ImagesAndLinkTableAreTouchedOnlyUnderTheCommunicationLock)
         std::atomic<pid_t> uiThread{0};
         std::thread ui;
         {
-            CommLock parser(g_csComm);   // a reply is being stored
+            CommLock parser(g_csComm);  // a reply is being stored
             ui = std::thread([&] {
                 uiThread = CurrentThreadId();
                 c.act();
                 finished = true;
             });
             // The act either goes to sleep on the lock or, wrongly, gets through without it.
-            EXPECT_TRUE(AwaitWaitingOnLock([&] { return uiThread.load(); }, g_csComm,
-                                           [&] { return finished.load(); }));
+            EXPECT_TRUE(AwaitWaitingOnLock([&] { return uiThread.load(); }, g_csComm, [&] { return finished.load(); }));
             EXPECT_FALSE(finished.load());
             EXPECT_TRUE(g_CurImage == before);
         }

@@ -16,12 +16,15 @@ namespace {
 
 struct LinkCase {
     std::string name;
-    std::function<void(CKTV_OutData&)> edit;           // applied to output 0
-    std::function<bool(CKTV_OutData&)> partnerTook;    // true when output 1 shows the edit
+    std::function<void(CKTV_OutData&)> edit;         // applied to output 0
+    std::function<bool(CKTV_OutData&)> partnerTook;  // true when output 1 shows the edit
     bool partnerGainMarked;
     bool partnerLimiterMarked;
 };
-void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class OutLinkTest : public KtvModelTest, public ::testing::WithParamInterface<LinkCase> {};
 
@@ -29,7 +32,7 @@ TEST_P(OutLinkTest, LinkedOutputFollowsOnlyTheLinkedGroups)
 {
     const LinkCase& c = GetParam();
     GoOnline();
-    g_nLinkGroup[1] = g_nLinkGroup[0];   // 0 and 1 linked, 2 on its own
+    g_nLinkGroup[1] = g_nLinkGroup[0];  // 0 and 1 linked, 2 on its own
     Out(1).SetPolarity(0);
     Out(1).SetGainPending(0);
     c.edit(Out(0));
@@ -45,18 +48,24 @@ const LinkCase kLinkCases[] = {
     {"GainZeroMutesBoth", [](CKTV_OutData& o) { o.SetGain(0); },
      [](CKTV_OutData& p) { return p.GetGain() == 0 && p.IsMuted(); }, true, false},
     {"GainCarriesSecondLevel",
-     [](CKTV_OutData& o) { o.SetLevel2(70); o.SetGain(45); },
+     [](CKTV_OutData& o) {
+         o.SetLevel2(70);
+         o.SetGain(45);
+     },
      [](CKTV_OutData& p) { return p.GetGain() == 45 && !p.IsMuted() && p.GetLevel2() == 70; }, true, false},
     {"PolarityStaysButGainGroupIsMarked", [](CKTV_OutData& o) { o.SetPolarity(1); },
      [](CKTV_OutData& p) { return p.GetPolarity() == 0; }, true, false},
     {"EqModeReachesPartnerBands", [](CKTV_OutData& o) { o.SetEqMode(1); },
-     [](CKTV_OutData& p) { return p.GetEqMode() == 1 && p.GetBand(0)->IsGeq() && p.GetBand(30)->IsGeq(); },
-     true, false},
-    {"DelayStaysHere", [](CKTV_OutData& o) { o.SetDelay(480); },
-     [](CKTV_OutData& p) { return p.GetDelay() == 0; }, false, false},
-    {"OnStaysHere", [](CKTV_OutData& o) { o.SetOn(0); },
-     [](CKTV_OutData& p) { return p.GetOn() == 1; }, false, false},
-    {"LimiterGoesWhole", [](CKTV_OutData& o) { o.SetLimitAttack(20); o.SetLimitThreshold(100); },
+     [](CKTV_OutData& p) { return p.GetEqMode() == 1 && p.GetBand(0)->IsGeq() && p.GetBand(30)->IsGeq(); }, true,
+     false},
+    {"DelayStaysHere", [](CKTV_OutData& o) { o.SetDelay(480); }, [](CKTV_OutData& p) { return p.GetDelay() == 0; },
+     false, false},
+    {"OnStaysHere", [](CKTV_OutData& o) { o.SetOn(0); }, [](CKTV_OutData& p) { return p.GetOn() == 1; }, false, false},
+    {"LimiterGoesWhole",
+     [](CKTV_OutData& o) {
+         o.SetLimitAttack(20);
+         o.SetLimitThreshold(100);
+     },
      [](CKTV_OutData& p) {
          return p.GetLimitThreshold() == 100 && p.GetLimitAttack() == 20 && p.GetLimitRelease() == 5;
      },
@@ -87,11 +96,14 @@ TEST_F(KtvModelTest, BandCopyToGroupTakesFrequencyQAndGainButNotBypass)
 {
     GoOnline();
     g_nLinkGroup[3] = g_nLinkGroup[2];
-    Out(2).EditNode(12, [](CFilter& f) {
-        f.SetFreq(300, MARK_EDIT);
-        f.SetQIndex(40);
-        f.SetGainPos(260);
-    }, 0);
+    Out(2).EditNode(
+        12,
+        [](CFilter& f) {
+            f.SetFreq(300, MARK_EDIT);
+            f.SetQIndex(40);
+            f.SetGainPos(260);
+        },
+        0);
     Out(2).CopyBandToGroup(12);
 
     const CFilter& copy = *Out(3).GetBand(12);
@@ -116,7 +128,7 @@ std::array<std::uint8_t, OUTPUT_BLOCK_SIZE> KnownBlock()
     }
     std::uint8_t* band5 = &b[ITEM_SIZE * 5];
     SetU16(band5 + BAND_FREQ, 70);
-    SetU16(band5 + BAND_GAIN, 635);   // +3.5 dB
+    SetU16(band5 + BAND_GAIN, 635);  // +3.5 dB
     SetU16(band5 + BAND_Q, 30);
     band5[BAND_TYPE] = 0;
     b[OUT_ON] = 1;
@@ -199,7 +211,7 @@ TEST_F(KtvModelTest, MutedGainPacksAsZeroAndReloadsMuted)
 TEST_F(KtvModelTest, OutOfRangeBlockValuesAreLimitedOnLoad)
 {
     auto block = KnownBlock();
-    SetU16(&block[OUT_HPF_FREQ], 40000);   // would read negative as a signed value
+    SetU16(&block[OUT_HPF_FREQ], 40000);  // would read negative as a signed value
     block[OUT_HPF_FAMILY] = 9;
     block[OUT_HPF_SLOPE] = 12;
     SetU16(&block[OUT_LPF_FREQ], 5);
@@ -252,7 +264,8 @@ TEST_F(KtvModelTest, EightCharacterNameIsCutOnLoadAndPackingNeverRaisesANotice)
 TEST_F(KtvModelTest, CopyFromTakesEqualiserGainAndModeOnly)
 {
     GoOnline();
-    Out(0).EditNode(9, [](CFilter& f) { f.SetGainPos(320); }, 0);
+    Out(0).EditNode(
+        9, [](CFilter& f) { f.SetGainPos(320); }, 0);
     Out(0).SetGain(0);
     Out(0).SetEqMode(1);
     Out(0).SetDelay(100);
@@ -273,12 +286,15 @@ TEST_F(KtvModelTest, CopyFromTakesEqualiserGainAndModeOnly)
 
 struct MixCase {
     std::string name;
-    std::vector<int> changed;   // inputs whose level changes
+    std::vector<int> changed;  // inputs whose level changes
     bool useMix2;
     bool mixMarked;
     bool mix2Marked;
 };
-void PrintTo(const MixCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MixCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class OutMixTest : public KtvModelTest, public ::testing::WithParamInterface<MixCase> {};
 
@@ -301,14 +317,15 @@ TEST_P(OutMixTest, TheItemWhoseLevelsChangedIsMarked)
         EXPECT_EQ(Out(3).GetMix()[i], row[std::size_t(i)]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, OutMixTest, ::testing::Values(
-    MixCase{"LowLevelByMix", {3}, false, true, false},
-    MixCase{"LowLevelByMix2", {3}, true, true, false},
-    MixCase{"HighLevelByMix", {10}, false, false, true},
-    MixCase{"HighLevelByMix2", {10}, true, false, true},
-    MixCase{"BothGroups", {0, 11}, false, true, true},
-    MixCase{"UnchangedRowByMix", {}, false, true, false},
-    MixCase{"UnchangedRowByMix2", {}, true, false, true}), CaseName());
+INSTANTIATE_TEST_SUITE_P(Rows, OutMixTest,
+                         ::testing::Values(MixCase{"LowLevelByMix", {3}, false, true, false},
+                                           MixCase{"LowLevelByMix2", {3}, true, true, false},
+                                           MixCase{"HighLevelByMix", {10}, false, false, true},
+                                           MixCase{"HighLevelByMix2", {10}, true, false, true},
+                                           MixCase{"BothGroups", {0, 11}, false, true, true},
+                                           MixCase{"UnchangedRowByMix", {}, false, true, false},
+                                           MixCase{"UnchangedRowByMix2", {}, true, false, true}),
+                         CaseName());
 
 // ---- texts --------------------------------------------------------------------------------------
 
@@ -319,7 +336,10 @@ struct TextCase {
     std::string expected;
     int chinese = 0;
 };
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class OutTextTest : public KtvModelTest, public ::testing::WithParamInterface<TextCase> {};
 
@@ -331,47 +351,96 @@ TEST_P(OutTextTest, Formats)
     EXPECT_EQ(c.text(Out(0)), c.expected);
 }
 
-auto Gain(int v) { return [v](CKTV_OutData& o) { o.SetGain(std::uint16_t(v)); }; }
-auto Delay(int v) { return [v](CKTV_OutData& o) { o.SetDelay(std::uint16_t(v)); }; }
-auto Attack(int v) { return [v](CKTV_OutData& o) { o.SetLimitAttack(std::uint8_t(v)); }; }
-auto Threshold(int v) { return [v](CKTV_OutData& o) { o.SetLimitThreshold(std::uint16_t(v)); }; }
-auto Release(int v) { return [v](CKTV_OutData& o) { o.SetLimitRelease(std::uint8_t(v)); }; }
-auto Level(int v) { return [v](CKTV_OutData& o) { o.SetLevel(std::uint16_t(v)); }; }
-auto Polarity(int v) { return [v](CKTV_OutData& o) { o.SetPolarity(std::uint8_t(v)); }; }
-auto On(int v) { return [v](CKTV_OutData& o) { o.SetOn(std::uint8_t(v)); }; }
-std::string GainText(const CKTV_OutData& o) { return o.FormatGain(); }
-std::string DelayText(const CKTV_OutData& o) { return o.FormatDelay(); }
-std::string AttackText(const CKTV_OutData& o) { return o.FormatLimitAttack(); }
-std::string ThresholdText(const CKTV_OutData& o) { return o.FormatLimitThreshold(); }
-std::string ReleaseText(const CKTV_OutData& o) { return o.FormatLimitRelease(); }
-std::string LevelText(const CKTV_OutData& o) { return o.FormatLevel(); }
-std::string PolarityText(const CKTV_OutData& o) { return o.FormatPolarity(); }
-std::string OnText(const CKTV_OutData& o) { return o.FormatOn(); }
+auto Gain(int v)
+{
+    return [v](CKTV_OutData& o) { o.SetGain(std::uint16_t(v)); };
+}
+auto Delay(int v)
+{
+    return [v](CKTV_OutData& o) { o.SetDelay(std::uint16_t(v)); };
+}
+auto Attack(int v)
+{
+    return [v](CKTV_OutData& o) { o.SetLimitAttack(std::uint8_t(v)); };
+}
+auto Threshold(int v)
+{
+    return [v](CKTV_OutData& o) { o.SetLimitThreshold(std::uint16_t(v)); };
+}
+auto Release(int v)
+{
+    return [v](CKTV_OutData& o) { o.SetLimitRelease(std::uint8_t(v)); };
+}
+auto Level(int v)
+{
+    return [v](CKTV_OutData& o) { o.SetLevel(std::uint16_t(v)); };
+}
+auto Polarity(int v)
+{
+    return [v](CKTV_OutData& o) { o.SetPolarity(std::uint8_t(v)); };
+}
+auto On(int v)
+{
+    return [v](CKTV_OutData& o) { o.SetOn(std::uint8_t(v)); };
+}
+std::string GainText(const CKTV_OutData& o)
+{
+    return o.FormatGain();
+}
+std::string DelayText(const CKTV_OutData& o)
+{
+    return o.FormatDelay();
+}
+std::string AttackText(const CKTV_OutData& o)
+{
+    return o.FormatLimitAttack();
+}
+std::string ThresholdText(const CKTV_OutData& o)
+{
+    return o.FormatLimitThreshold();
+}
+std::string ReleaseText(const CKTV_OutData& o)
+{
+    return o.FormatLimitRelease();
+}
+std::string LevelText(const CKTV_OutData& o)
+{
+    return o.FormatLevel();
+}
+std::string PolarityText(const CKTV_OutData& o)
+{
+    return o.FormatPolarity();
+}
+std::string OnText(const CKTV_OutData& o)
+{
+    return o.FormatOn();
+}
 
-INSTANTIATE_TEST_SUITE_P(Values, OutTextTest, ::testing::Values(
-    TextCase{"GainZeroDb", Gain(60), GainText, "0.0dB"},
-    TextCase{"GainMuted", Gain(0), GainText, "-60.0dB"},
-    TextCase{"GainMinus", Gain(45), GainText, "-15.0dB"},
-    TextCase{"DelayNone", Delay(0), DelayText, "0.0ms"},
-    TextCase{"DelayOneMs", Delay(48), DelayText, "1.0ms"},
-    TextCase{"DelayOddSamples", Delay(100), DelayText, "2.1ms"},
-    TextCase{"DelayLongest", Delay(960), DelayText, "20.0ms"},
-    TextCase{"AttackShortest", Attack(0), AttackText, "0.3ms"},
-    TextCase{"AttackLastTenth", Attack(6), AttackText, "0.9ms"},
-    TextCase{"AttackFirstWhole", Attack(7), AttackText, "1ms"},
-    TextCase{"AttackLongest", Attack(106), AttackText, "100ms"},
-    TextCase{"ThresholdZero", Threshold(300), ThresholdText, "0.0dBu"},
-    TextCase{"ThresholdTop", Threshold(360), ThresholdText, "6.0dBu"},
-    TextCase{"ThresholdBottom", Threshold(0), ThresholdText, "-30.0dBu"},
-    TextCase{"ReleaseLast", Release(5), ReleaseText, "Atk * 32"},
-    TextCase{"ReleaseBeyond", Release(6), ReleaseText, ""},
-    TextCase{"LevelOff", Level(80), LevelText, "OFF"},
-    TextCase{"LevelOffChinese", Level(80), LevelText, "关闭", 1},
-    TextCase{"LevelOneDb", Level(81), LevelText, "1.0dB"},
-    TextCase{"PolarityInverted", Polarity(1), PolarityText, "Pol-"},
-    TextCase{"PolarityNormalChinese", Polarity(0), PolarityText, "正相", 1},
-    TextCase{"OnEnglish", On(1), OnText, "On"},
-    TextCase{"OffChinese", On(0), OnText, "静音", 1}), CaseName());
+INSTANTIATE_TEST_SUITE_P(Values, OutTextTest,
+                         ::testing::Values(TextCase{"GainZeroDb", Gain(60), GainText, "0.0dB"},
+                                           TextCase{"GainMuted", Gain(0), GainText, "-60.0dB"},
+                                           TextCase{"GainMinus", Gain(45), GainText, "-15.0dB"},
+                                           TextCase{"DelayNone", Delay(0), DelayText, "0.0ms"},
+                                           TextCase{"DelayOneMs", Delay(48), DelayText, "1.0ms"},
+                                           TextCase{"DelayOddSamples", Delay(100), DelayText, "2.1ms"},
+                                           TextCase{"DelayLongest", Delay(960), DelayText, "20.0ms"},
+                                           TextCase{"AttackShortest", Attack(0), AttackText, "0.3ms"},
+                                           TextCase{"AttackLastTenth", Attack(6), AttackText, "0.9ms"},
+                                           TextCase{"AttackFirstWhole", Attack(7), AttackText, "1ms"},
+                                           TextCase{"AttackLongest", Attack(106), AttackText, "100ms"},
+                                           TextCase{"ThresholdZero", Threshold(300), ThresholdText, "0.0dBu"},
+                                           TextCase{"ThresholdTop", Threshold(360), ThresholdText, "6.0dBu"},
+                                           TextCase{"ThresholdBottom", Threshold(0), ThresholdText, "-30.0dBu"},
+                                           TextCase{"ReleaseLast", Release(5), ReleaseText, "Atk * 32"},
+                                           TextCase{"ReleaseBeyond", Release(6), ReleaseText, ""},
+                                           TextCase{"LevelOff", Level(80), LevelText, "OFF"},
+                                           TextCase{"LevelOffChinese", Level(80), LevelText, "关闭", 1},
+                                           TextCase{"LevelOneDb", Level(81), LevelText, "1.0dB"},
+                                           TextCase{"PolarityInverted", Polarity(1), PolarityText, "Pol-"},
+                                           TextCase{"PolarityNormalChinese", Polarity(0), PolarityText, "正相", 1},
+                                           TextCase{"OnEnglish", On(1), OnText, "On"},
+                                           TextCase{"OffChinese", On(0), OnText, "静音", 1}),
+                         CaseName());
 
 TEST_F(KtvModelTest, LegacyPercentTextsFollowTheirOffFlags)
 {

@@ -55,16 +55,14 @@ Bytes ExpectedSeatFile()
 std::vector<Kind> Kinds()
 {
     return {
-        {"preset", 2808,
-         [](CArchive& ar, Steps& s) { return SerializePresetFile(ar, s.Pack(), s.Unpack()); },
+        {"preset", 2808, [](CArchive& ar, Steps& s) { return SerializePresetFile(ar, s.Pack(), s.Unpack()); },
          [] {
              Bytes file = TagBytes();
              Append(file, g_CurImage);
              return file;
          },
          [](ImageSnapshot& into, const ImageSnapshot& saved) { into.cur = saved.cur; }, true},
-        {"all presets", 58730,
-         [](CArchive& ar, Steps& s) { return SerializeAllPresetsFile(ar, s.Pack(), s.Unpack()); },
+        {"all presets", 58730, [](CArchive& ar, Steps& s) { return SerializeAllPresetsFile(ar, s.Pack(), s.Unpack()); },
          [] {
              Bytes file = TagBytes();
              Append(file, g_SysBlock);
@@ -96,8 +94,7 @@ std::vector<Kind> Kinds()
              return file;
          },
          [](ImageSnapshot& into, const ImageSnapshot& saved) { into.effects = saved.effects; }, false},
-        {"effect text", 12,
-         [](CArchive& ar, Steps& s) { return SerializeEffectTextFile(ar, s.Unpack()); },
+        {"effect text", 12, [](CArchive& ar, Steps& s) { return SerializeEffectTextFile(ar, s.Unpack()); },
          [] { return Bytes(g_CurImage.begin() + 16, g_CurImage.begin() + 28); },
          [](ImageSnapshot& into, const ImageSnapshot& saved) {
              std::copy_n(saved.cur.begin() + 16, 12, into.cur.begin() + 16);

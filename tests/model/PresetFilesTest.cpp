@@ -41,12 +41,9 @@ TEST(PresetFileNames, LoadDialogChoosesTheRoutineByTheTextAfterTheLastPoint)
         PresetFileKind kind;
     };
     const Case cases[] = {
-        {"a.dsps", PresetFileKind::preset},
-        {"/x/y.z/a.dspa", PresetFileKind::allPresets},
-        {"a.DSPS", PresetFileKind::none},
-        {"a.dsps.bak", PresetFileKind::none},
-        {"a.sxba", PresetFileKind::none},
-        {"/x.dsps/a", PresetFileKind::none},
+        {"a.dsps", PresetFileKind::preset}, {"/x/y.z/a.dspa", PresetFileKind::allPresets},
+        {"a.DSPS", PresetFileKind::none},   {"a.dsps.bak", PresetFileKind::none},
+        {"a.sxba", PresetFileKind::none},   {"/x.dsps/a", PresetFileKind::none},
         {"dsps", PresetFileKind::none},
     };
     for (const Case& c : cases)

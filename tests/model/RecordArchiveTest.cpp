@@ -125,4 +125,4 @@ TEST(OutputLegacyLevels, FourBytesSetLevelsABEAndDWithTheirOffFlags)
     EXPECT_EQ(out.GetOffD(), 0);
 }
 
-} // namespace
+}  // namespace

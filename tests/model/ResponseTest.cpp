@@ -5,8 +5,8 @@
 #include <string>
 
 #include "model/DataDefine.h"
-#include "model/Filter.h"
 #include "model/EqTestSupport.h"
+#include "model/Filter.h"
 
 namespace {
 
@@ -32,11 +32,14 @@ CFilter Band(int type, int hz, int gainPos, int slope = 0)
 struct ResponseCase {
     const char* name;
     CFilter node;
-    int point;       // index of g_FreqTable
+    int point;  // index of g_FreqTable
     double dB;
     double tolerance;
 };
-void PrintTo(const ResponseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ResponseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ResponseTest : public ::testing::TestWithParam<ResponseCase> {};
 
@@ -71,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 void ExpectFlat(const CFilter& node)
 {
-    for (int i = 0; i < kCurvePointCount; ++i) ASSERT_EQ(node.GetResponse()[i], 0.0) << "point " << i;
+    for (int i = 0; i < kCurvePointCount; ++i)
+        ASSERT_EQ(node.GetResponse()[i], 0.0) << "point " << i;
 }
 
 void ExpectSameResponse(const CFilter& a, const CFilter& b)
@@ -132,14 +136,15 @@ TEST(ResponseTest, EveryCrossoverPassesAndStopsAndSteepensWithItsSlope)
 {
     for (int type : {FILTER_HIGH_PASS, FILTER_LOW_PASS}) {
         const bool highPass = type == FILTER_HIGH_PASS;
-        const int passPoint = highPass ? 232 : 40;   // 16 kHz or 62.5 Hz
-        const int stopPoint = highPass ? 64 : 208;   // two octaves away from 500 Hz / 2 kHz
+        const int passPoint = highPass ? 232 : 40;  // 16 kHz or 62.5 Hz
+        const int stopPoint = highPass ? 64 : 208;  // two octaves away from 500 Hz / 2 kHz
         const int hz = highPass ? 2000 : 500;
         for (int family : {LR, BESSEL, BUTTER}) {
             double previousStop = 0.0;
             for (int slope = 0; slope <= 6; ++slope) {
                 const CFilter node = Crossover(type, hz, family, slope);
-                for (double dB : node.GetResponse()) ASSERT_TRUE(std::isfinite(dB));
+                for (double dB : node.GetResponse())
+                    ASSERT_TRUE(std::isfinite(dB));
                 SCOPED_TRACE(testing::Message() << "type " << type << " family " << family << " slope " << slope);
                 EXPECT_NEAR(node.GetResponse()[passPoint], 0.0, 0.5);
                 EXPECT_LT(node.GetResponse()[stopPoint], previousStop);

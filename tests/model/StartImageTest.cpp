@@ -9,7 +9,10 @@
 
 namespace {
 
-Bytes Range(const std::uint8_t* p, int n) { return Bytes(p, p + n); }
+Bytes Range(const std::uint8_t* p, int n)
+{
+    return Bytes(p, p + n);
+}
 
 class StartImageTest : public ::testing::Test {
 protected:
@@ -27,11 +30,10 @@ protected:
 
 TEST_F(StartImageTest, SystemBlock)
 {
-    const Bytes expected = Hex(
-        "00 00 3C 00 00 01 00 00 "               // source, spare, volume 60, level, mute 1, spares
-        "01 07 05 0B 0F 12 18 00 00 00 00 00 "  // channel types, places 7..11 none
-        "00 00 00 00 "                          // spare
-        "C8 00 C8 00 C8 00 00 00");             // extra levels 200
+    const Bytes expected = Hex("00 00 3C 00 00 01 00 00 "  // source, spare, volume 60, level, mute 1, spares
+                               "01 07 05 0B 0F 12 18 00 00 00 00 00 "  // channel types, places 7..11 none
+                               "00 00 00 00 "                          // spare
+                               "C8 00 C8 00 C8 00 00 00");             // extra levels 200
     EXPECT_EQ(Range(g_SysBlock.data(), SYSTEM_BLOCK_SIZE), expected);
     EXPECT_EQ(g_ChannelType[6], CT_SUB);
     EXPECT_EQ(g_ChannelType[7], CT_NONE);

@@ -95,7 +95,7 @@ TEST_F(TextFieldTest, FieldToCStringReadsTrimmedText)
     };
     const Case cases[] = {
         {std::string("  Club \0xx", 10), "Club", "Club"},
-        {"ABCDEFGH", "ABCDEFG", "ABCDEFGH"},   // no terminator
+        {"ABCDEFGH", "ABCDEFG", "ABCDEFGH"},  // no terminator
         {std::string(15, ' ') + '\0', "", ""},
         {std::string(8, '\0'), "", ""},
         {"\tMix A  ", "Mix A", "Mix A"},

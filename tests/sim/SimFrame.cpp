@@ -18,13 +18,19 @@ std::uint8_t Xor(const std::uint8_t* from, const std::uint8_t* to)
     return check;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::uint8_t> EncodeFrame(const SimFrame& frame)
 {
     const std::size_t n = frame.payload.size();
-    const std::uint8_t header[] = {frame.command, frame.address, frame.slot, frame.type,
-                                   frame.channel, frame.index, frame.linked, 0,
+    const std::uint8_t header[] = {frame.command,
+                                   frame.address,
+                                   frame.slot,
+                                   frame.type,
+                                   frame.channel,
+                                   frame.index,
+                                   frame.linked,
+                                   0,
                                    static_cast<std::uint8_t>(n & 0xFF),
                                    static_cast<std::uint8_t>(n >> 8)};
     std::vector<std::uint8_t> bytes;
@@ -61,4 +67,4 @@ bool DecodeFrame(const std::uint8_t* bytes, std::size_t size, SimFrame& frame)
     return true;
 }
 
-} // namespace sim
+}  // namespace sim

@@ -35,4 +35,4 @@ std::vector<std::uint8_t> EncodeFrame(const SimFrame& frame);
 // bytes hold no complete frame, or its XOR or end byte is wrong.
 bool DecodeFrame(const std::uint8_t* bytes, std::size_t size, SimFrame& frame);
 
-} // namespace sim
+}  // namespace sim

@@ -14,8 +14,7 @@ const std::vector<std::uint8_t> kJunk = {0x11, 0xA2, 0xA2, 0x00, 0x5C, 0xEF, 0x3
 
 bool Matches(const SimMatch& match, const SimFrame& request)
 {
-    return (match.command < 0 || match.command == request.command) &&
-           (match.type < 0 || match.type == request.type) &&
+    return (match.command < 0 || match.command == request.command) && (match.type < 0 || match.type == request.type) &&
            (match.code < 0 || match.code == request.channel);
 }
 
@@ -24,7 +23,7 @@ std::vector<std::uint8_t> Bytes(const std::uint8_t* from, std::size_t count)
     return std::vector<std::uint8_t>(from, from + count);
 }
 
-} // namespace
+}  // namespace
 
 CSimProcessor::CSimProcessor(IClock& clock) : m_clock(clock) {}
 
@@ -153,8 +152,8 @@ void CSimProcessor::Answer(const SimFrame& request)
         }
     }
     std::vector<std::uint8_t> bytes = EncodeFrame(reply);
-    const bool restart = request.command == kWrite && request.type == kTypeSystem &&
-                         request.channel == kFirmwareRestart;
+    const bool restart =
+        request.command == kWrite && request.type == kTypeSystem && request.channel == kFirmwareRestart;
     if (!rule) {
         Queue(std::move(bytes), restart);
         return;
@@ -173,8 +172,7 @@ void CSimProcessor::Answer(const SimFrame& request)
     case SimFault::Split: {
         // The frame starts in the last bytes of one report and ends in the next; a
         // report is parsed whole, so the first part must end the report.
-        const std::size_t cut =
-            rule->param > 0 ? std::min<std::size_t>(rule->param, bytes.size()) : bytes.size() / 2;
+        const std::size_t cut = rule->param > 0 ? std::min<std::size_t>(rule->param, bytes.size()) : bytes.size() / 2;
         std::vector<std::uint8_t> first(kReportFrameBytes - cut, 0);
         first.insert(first.end(), bytes.begin(), bytes.begin() + cut);
         Queue(std::move(first), false);
@@ -208,20 +206,13 @@ std::uint8_t* CSimProcessor::BlockFor(int slot, int type, int channel, int& size
     if (!image)
         return nullptr;
     switch (type) {
-    case kTypeMic:
-        size = kInputSize;
-        return channel == 0 ? image + kMicAt : nullptr;
-    case kTypeMusic:
-        size = kInputSize;
-        return channel == 2 ? image + kMusicAt : nullptr;
+    case kTypeMic: size = kInputSize; return channel == 0 ? image + kMicAt : nullptr;
+    case kTypeMusic: size = kInputSize; return channel == 2 ? image + kMusicAt : nullptr;
     case kTypeOutput:
         size = kOutputSize;
         return channel >= 0 && channel < 8 ? image + kOutputAt + kOutputSize * channel : nullptr;
-    case kTypeEffect:
-        size = kEffectSize;
-        return image + kEffectAt;
-    default:
-        return nullptr;
+    case kTypeEffect: size = kEffectSize; return image + kEffectAt;
+    default: return nullptr;
     }
 }
 
@@ -263,13 +254,11 @@ void CSimProcessor::Write(const SimFrame& request)
 void CSimProcessor::WriteSystem(const SimFrame& request)
 {
     const std::vector<std::uint8_t>& p = request.payload;
-    auto copyInto = [&p](std::uint8_t* to, std::size_t size) {
-        std::copy_n(p.begin(), std::min(p.size(), size), to);
-    };
+    auto copyInto = [&p](std::uint8_t* to, std::size_t size) { std::copy_n(p.begin(), std::min(p.size(), size), to); };
     switch (request.channel) {
     case 64: copyInto(m_memory.aux.data(), 8); break;
     case 134: {
-        std::uint8_t* name = request.slot == 0 ? m_memory.live.data()
+        std::uint8_t* name = request.slot == 0              ? m_memory.live.data()
                              : request.slot <= kPresetCount ? m_memory.presets[request.slot - 1].data()
                                                             : nullptr;
         if (name) {
@@ -298,9 +287,7 @@ SimFrame CSimProcessor::RespondRead(const SimFrame& request, bool& answered)
     reply.linked = 0;
     reply.payload.clear();
     const std::uint8_t* sys = m_memory.system.data();
-    auto payload = [&reply](const std::uint8_t* from, std::size_t count) {
-        reply.payload.assign(from, from + count);
-    };
+    auto payload = [&reply](const std::uint8_t* from, std::size_t count) { reply.payload.assign(from, from + count); };
     if (request.type == kTypeSystem) {
         answered = true;
         switch (request.channel) {
@@ -308,7 +295,7 @@ SimFrame CSimProcessor::RespondRead(const SimFrame& request, bool& answered)
         case 64: payload(m_memory.aux.data(), 8); break;
         case 134: {
             const int slot = request.slot;
-            const std::uint8_t* image = slot == 0 ? m_memory.live.data()
+            const std::uint8_t* image = slot == 0              ? m_memory.live.data()
                                         : slot <= kPresetCount ? m_memory.presets[slot - 1].data()
                                                                : nullptr;
             if (!image) {
@@ -342,8 +329,7 @@ SimFrame CSimProcessor::RespondRead(const SimFrame& request, bool& answered)
             std::copy_n(from, kEffectSize, m_memory.live.data() + kEffectAt);
     }
     int size = 0;
-    const std::uint8_t* block =
-        BlockFor(recall ? 0 : request.slot, request.type, request.channel, size);
+    const std::uint8_t* block = BlockFor(recall ? 0 : request.slot, request.type, request.channel, size);
     if (!block)
         return reply;
     payload(block, request.type == kTypeOutput ? kOutputFrameSize : size);
@@ -444,25 +430,18 @@ namespace {
 class CSimDevice : public IHidDevice {
 public:
     CSimDevice(CSimProcessor& processor, unsigned boot) : m_processor(processor), m_boot(boot) {}
-    bool SendOutputReport(const std::uint8_t* report) override
-    {
-        return m_processor.SendOutputReport(report, m_boot);
-    }
-    bool GetInputReport(std::uint8_t* report) override
-    {
-        return m_processor.GetInputReport(report, m_boot);
-    }
+    bool SendOutputReport(const std::uint8_t* report) override { return m_processor.SendOutputReport(report, m_boot); }
+    bool GetInputReport(std::uint8_t* report) override { return m_processor.GetInputReport(report, m_boot); }
 
 private:
     CSimProcessor& m_processor;
     const unsigned m_boot;
 };
 
-} // namespace
+}  // namespace
 
-void CSimHidBackend::AddDevice(const std::string& path, CSimProcessor& processor,
-                               std::uint16_t vendorId, std::uint16_t productId,
-                               std::uint16_t version)
+void CSimHidBackend::AddDevice(const std::string& path, CSimProcessor& processor, std::uint16_t vendorId,
+                               std::uint16_t productId, std::uint16_t version)
 {
     std::lock_guard lock(m_mutex);
     m_devices.push_back(Entry{HidDeviceInfo{path, vendorId, productId, version}, &processor, false, {}, 0});
@@ -539,4 +518,4 @@ std::unique_ptr<IHidDevice> CSimHidBackend::Open(const std::string& path)
     return std::make_unique<CSimDevice>(*entry->processor, entry->processor->Boot());
 }
 
-} // namespace sim
+}  // namespace sim

@@ -38,18 +38,18 @@ struct SimMemory {
 };
 
 enum class SimFault {
-    Silence,          // no reply at all
-    Resend,           // "send again" in place of the answer
-    BadChecksum,      // the answer with a wrong XOR byte
-    BadEndByte,       // the answer with a wrong end byte
-    Split,            // the answer spread over two input reports, cut after param bytes
-    JunkPrefix,       // param junk bytes (default 5) before the answer's start bytes
-    EmptyData,        // a data reply without payload
-    WrongId,          // an identification text of another model
-    BadChannel,       // the answer addresses channel + 8
-    BadSlot,          // the answer addresses slot 41
-    LongLength,       // the answer claims a payload longer than any report can carry
-    WrongKind,        // the answer with param as its reply kind, carrying at least one byte
+    Silence,      // no reply at all
+    Resend,       // "send again" in place of the answer
+    BadChecksum,  // the answer with a wrong XOR byte
+    BadEndByte,   // the answer with a wrong end byte
+    Split,        // the answer spread over two input reports, cut after param bytes
+    JunkPrefix,   // param junk bytes (default 5) before the answer's start bytes
+    EmptyData,    // a data reply without payload
+    WrongId,      // an identification text of another model
+    BadChannel,   // the answer addresses channel + 8
+    BadSlot,      // the answer addresses slot 41
+    LongLength,   // the answer claims a payload longer than any report can carry
+    WrongKind,    // the answer with param as its reply kind, carrying at least one byte
 };
 
 // Which requests a rule applies to; -1 matches anything.
@@ -68,7 +68,7 @@ struct SimRule {
 
 struct SimLogEntry {
     IClock::TimePoint time;
-    bool valid = false;   // the report held a well-formed request
+    bool valid = false;  // the report held a well-formed request
     SimFrame request;
     std::vector<std::uint8_t> report;  // the raw output report
 };
@@ -139,9 +139,8 @@ public:
     static constexpr std::uint16_t kVersion = 0x0200;
 
     // A processor at path with the processor's ids (or others, to be passed over).
-    void AddDevice(const std::string& path, CSimProcessor& processor,
-                   std::uint16_t vendorId = kVendorId, std::uint16_t productId = kProductId,
-                   std::uint16_t version = kVersion);
+    void AddDevice(const std::string& path, CSimProcessor& processor, std::uint16_t vendorId = kVendorId,
+                   std::uint16_t productId = kProductId, std::uint16_t version = kVersion);
     // After its next restart the processor at path enumerates at newPath, as the kernel
     // often gives a re-plugged device a new node.
     void SetPathAfterRestart(const std::string& path, const std::string& newPath);
@@ -169,4 +168,4 @@ private:
     int m_opens = 0;
 };
 
-} // namespace sim
+}  // namespace sim

@@ -18,7 +18,7 @@ namespace sim {
 namespace {
 
 constexpr std::array<std::uint8_t, 4> kStart = {0xA2, 0xA2, 0xA2, 0xA3};
-constexpr std::size_t kHeaderBytes = 14;        // up to and including the length
+constexpr std::size_t kHeaderBytes = 14;  // up to and including the length
 constexpr std::size_t kReportFrameBytes = HID_REPORT_SIZE - 1;
 constexpr int kAnswerPolls = 12;
 constexpr int kPollMs = 10;
@@ -41,7 +41,7 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 // ---- frames in, answers out -----------------------------------------------------------------
 
@@ -104,8 +104,7 @@ CSimTcpPeer::CSimTcpPeer(CSimProcessor& processor) : m_answerer(processor)
     address.sin_port = 0;
     socklen_t length = sizeof address;
     if (m_listenFd < 0 || ::bind(m_listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(m_listenFd, 4) != 0 ||
-        ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        ::listen(m_listenFd, 4) != 0 || ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
         std::abort();
     m_port = ntohs(address.sin_port);
     m_thread = std::thread([this] { Run(); });
@@ -206,4 +205,4 @@ void CSimPtyPeer::Run()
     }
 }
 
-} // namespace sim
+}  // namespace sim

@@ -14,7 +14,7 @@ IClock::TimePoint SaturatingAdd(IClock::TimePoint when, IClock::Duration duratio
     return when + duration;
 }
 
-} // namespace
+}  // namespace
 
 IClock::TimePoint CVirtualClock::Now()
 {

@@ -41,13 +41,11 @@ inline ContendedCall CallDuringTransaction(CVirtualClock& clock, const std::func
         returnedAt = clock.Now();
         done = true;
     });
-    result.waitedForLock =
-        AwaitWaitingOnLock([&] { return tid.load(); }, g_csComm, [&] { return done.load(); });
+    result.waitedForLock = AwaitWaitingOnLock([&] { return tid.load(); }, g_csComm, [&] { return done.load(); });
     if (result.waitedForLock) {
         // The worker has let go of the lock once the call no longer sleeps on it or the
         // lock is free.
-        clock.RunUntil([&] { return !IsWaitingOnLock(tid.load(), g_csComm) || CommLockIsFree(); },
-                       limit);
+        clock.RunUntil([&] { return !IsWaitingOnLock(tid.load(), g_csComm) || CommLockIsFree(); }, limit);
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::yield();

@@ -73,10 +73,7 @@ private:
 // Nothing pending: the status request, as the model hands it out when idle.
 class CStatusPoll : public IPendingFrameSource {
 public:
-    std::unique_ptr<CSendData> NextDirtyFrame() override
-    {
-        return BuildItemFrame(TYPE_STATUS_REQUEST, 0, 0);
-    }
+    std::unique_ptr<CSendData> NextDirtyFrame() override { return BuildItemFrame(TYPE_STATUS_REQUEST, 0, 0); }
 };
 
 // The processor holds what a fresh program holds: the live set, the stored presets, the
@@ -90,8 +87,7 @@ inline void SeedProcessorWithProgramState(sim::CSimProcessor& processor)
         std::copy(g_PresetImage[p].begin(), g_PresetImage[p].end(), memory.presets[p].begin());
     std::copy(g_SysBlock.begin(), g_SysBlock.end(), memory.system.begin());
     processor.SetMemory(memory);
-    processor.SetStatus(GetU16(g_SysBlock.data() + SB_MASTER_VOLUME), g_SysBlock[SB_MASTER_MUTE],
-                        g_InputSource.load());
+    processor.SetStatus(GetU16(g_SysBlock.data() + SB_MASTER_VOLUME), g_SysBlock[SB_MASTER_MUTE], g_InputSource.load());
 }
 
 // True when no thread holds g_csComm; only for a still point of the clock, where no
@@ -121,8 +117,8 @@ struct LinkRig {
         ResetProgramState();
         // The processor starts with the program's own master settings, so idle status
         // replies report no difference.
-        processor.SetStatus(GetU16(g_SysBlock.data() + SB_MASTER_VOLUME),
-                            g_SysBlock[SB_MASTER_MUTE], g_InputSource.load());
+        processor.SetStatus(GetU16(g_SysBlock.data() + SB_MASTER_VOLUME), g_SysBlock[SB_MASTER_MUTE],
+                            g_InputSource.load());
         backend.AddDevice(kPath, processor);
         device = backend.Open(kPath);
         command.SetOwner(&posts);

@@ -12,8 +12,7 @@ public:
 
     bool KeyExists(const std::string& key) override { return m_keys.count(key) != 0; }
 
-    bool ReadString(const std::string& key, const std::string& name,
-                    std::string& value) override
+    bool ReadString(const std::string& key, const std::string& name, std::string& value) override
     {
         const auto found = m_keys.find(key);
         if (found == m_keys.end())
@@ -25,8 +24,7 @@ public:
         return true;
     }
 
-    bool WriteString(const std::string& key, const std::string& name,
-                     const std::string& value) override
+    bool WriteString(const std::string& key, const std::string& name, const std::string& value) override
     {
         m_keys[key][name] = value;
         return true;

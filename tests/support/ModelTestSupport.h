@@ -43,14 +43,12 @@ inline std::vector<std::uint8_t> RequestBytes(const FrameRequest& request)
 {
     std::span<const std::uint8_t> block;
     switch (request.kind) {
-    case FrameRequest::STATUS:
-        return {};
+    case FrameRequest::STATUS: return {};
     case FrameRequest::SYSTEM:
         if (request.code == SYS_MASTER)
             return {g_SysBlock.begin(), g_SysBlock.begin() + 8};
         return {g_SysBlock.begin() + SB_EXTRA_LEVELS, g_SysBlock.begin() + SB_EXTRA_LEVELS + 8};
-    case FrameRequest::ITEM:
-        break;
+    case FrameRequest::ITEM: break;
     }
     const PresetImage& image = g_CurImage;
     switch (request.type) {
@@ -89,10 +87,13 @@ inline std::vector<Served> Drain(CKTV_Data& model, int limit = 2000)
     return served;
 }
 
-inline FrameRequest OutItem(int channel, int item) { return FrameRequest::Item(TYPE_OUTPUT, channel, item); }
+inline FrameRequest OutItem(int channel, int item)
+{
+    return FrameRequest::Item(TYPE_OUTPUT, channel, item);
+}
 
 inline std::string Describe(const FrameRequest& r)
 {
-    return "kind " + std::to_string(r.kind) + " type " + std::to_string(r.type) + " ch " +
-           std::to_string(r.channel) + " item " + std::to_string(r.item) + " code " + std::to_string(r.code);
+    return "kind " + std::to_string(r.kind) + " type " + std::to_string(r.type) + " ch " + std::to_string(r.channel) +
+           " item " + std::to_string(r.item) + " code " + std::to_string(r.code);
 }

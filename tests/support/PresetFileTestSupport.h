@@ -101,7 +101,10 @@ inline void FillAllImages(std::uint32_t seed)
     g_SeatTable[SEAT_CURRENT_POSITION] = 1;
 }
 
-inline Bytes TagBytes() { return Bytes{0x0F, 'K', 'R', 'M', '-', '9', '1', '0', '-', 'P', 'R', 'O', '-', '1', '.', '0'}; }
+inline Bytes TagBytes()
+{
+    return Bytes{0x0F, 'K', 'R', 'M', '-', '9', '1', '0', '-', 'P', 'R', 'O', '-', '1', '.', '0'};
+}
 
 template <typename Range>
 void Append(Bytes& out, const Range& range)

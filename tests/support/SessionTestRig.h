@@ -144,16 +144,12 @@ public:
 private:
     class Counted : public IHidDevice {
     public:
-        Counted(std::unique_ptr<IHidDevice> inner, std::atomic<int>& open)
-            : m_inner(std::move(inner)), m_open(open)
+        Counted(std::unique_ptr<IHidDevice> inner, std::atomic<int>& open) : m_inner(std::move(inner)), m_open(open)
         {
             ++m_open;
         }
         ~Counted() override { --m_open; }
-        bool SendOutputReport(const std::uint8_t* report) override
-        {
-            return m_inner->SendOutputReport(report);
-        }
+        bool SendOutputReport(const std::uint8_t* report) override { return m_inner->SendOutputReport(report); }
         bool GetInputReport(std::uint8_t* report) override { return m_inner->GetInputReport(report); }
 
     private:
@@ -216,9 +212,8 @@ struct SessionRig {
         data->LoadFromImage(g_CurImage, 0);
         command.SetOwner(&posts);
         g_pDisplayProgress = &popupBar;
-        session = std::make_unique<CLinkSession>(
-            command, comm, *data, backend, claims, screen,
-            [this](const std::string& text) { messages.push_back(text); });
+        session = std::make_unique<CLinkSession>(command, comm, *data, backend, claims, screen,
+                                                 [this](const std::string& text) { messages.push_back(text); });
     }
     ~SessionRig()
     {
@@ -230,10 +225,7 @@ struct SessionRig {
     // Lets time pass to a point where the communication thread holds no g_csComm and
     // stops it there, so the test's thread may take the lock as the user-interface thread
     // does between two transactions.
-    void QuietPoint()
-    {
-        clock.RunUntil(CommLockIsFree, std::chrono::seconds(10));
-    }
+    void QuietPoint() { clock.RunUntil(CommLockIsFree, std::chrono::seconds(10)); }
 
     // Hands every message posted since the last call to the session, in order.
     void Deliver()

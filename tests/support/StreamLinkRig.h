@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "support/SessionTestRig.h"
 #include "link/SteadyClock.h"
+#include "support/SessionTestRig.h"
 
 struct StreamLinkRig {
     CSteadyClock clock;
@@ -43,9 +43,8 @@ struct StreamLinkRig {
         data->LoadFromImage(g_CurImage, 0);
         command.SetOwner(&posts);
         g_pDisplayProgress = &popupBar;
-        session = std::make_unique<CLinkSession>(
-            command, comm, *data, noHid, claims, screen,
-            [this](const std::string& text) { messages.push_back(text); });
+        session = std::make_unique<CLinkSession>(command, comm, *data, noHid, claims, screen,
+                                                 [this](const std::string& text) { messages.push_back(text); });
         g_nConnectType = connectType;
     }
     ~StreamLinkRig()

@@ -43,8 +43,7 @@ bool IsWaitingOnLock(pid_t tid, const Lock& lock)
 // Polls, in real time, until the thread waits on the lock (true) or finished() holds or
 // the limit has passed (false).
 template <class Lock>
-bool AwaitWaitingOnLock(const std::function<pid_t()>& tid, const Lock& lock,
-                        const std::function<bool()>& finished,
+bool AwaitWaitingOnLock(const std::function<pid_t()>& tid, const Lock& lock, const std::function<bool()>& finished,
                         std::chrono::milliseconds limit = std::chrono::seconds(20))
 {
     const auto giveUp = std::chrono::steady_clock::now() + limit;

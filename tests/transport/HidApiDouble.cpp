@@ -1,8 +1,8 @@
 #include "transport/HidApiDouble.h"
 
 #include <hidapi/hidapi.h>
-#include <linux/ioctl.h>
 #include <linux/hidraw.h>
+#include <linux/ioctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -68,7 +68,7 @@ hid_device_info* NewEntry(const char* path, const Interface* info, hid_device_in
     return entry;
 }
 
-} // namespace
+}  // namespace
 
 void Reset()
 {
@@ -133,7 +133,7 @@ int LiveEnumerations()
     return g_state.liveEnumerations;
 }
 
-} // namespace hidapi_double
+}  // namespace hidapi_double
 
 using namespace hidapi_double;
 
@@ -157,8 +157,7 @@ int HID_API_EXPORT hid_exit(void)
     return 0;
 }
 
-struct hid_device_info HID_API_EXPORT* HID_API_CALL hid_enumerate(unsigned short vendor_id,
-                                                                  unsigned short product_id)
+struct hid_device_info HID_API_EXPORT* HID_API_CALL hid_enumerate(unsigned short vendor_id, unsigned short product_id)
 {
     std::lock_guard lock(g_mutex);
     Record({"hid_enumerate", "", std::size_t(vendor_id) << 16 | product_id, {}});
@@ -207,8 +206,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device* dev, const unsigned char* 
     return g_state.writeResult == -2 ? int(length) : g_state.writeResult;
 }
 
-int HID_API_EXPORT HID_API_CALL hid_get_input_report(hid_device* dev, unsigned char* data,
-                                                     size_t length)
+int HID_API_EXPORT HID_API_CALL hid_get_input_report(hid_device* dev, unsigned char* data, size_t length)
 {
     std::lock_guard lock(g_mutex);
     Record({"hid_get_input_report", dev->path, length, std::vector<std::uint8_t>(data, data + length)});
@@ -249,4 +247,4 @@ int ioctl(int fd, unsigned long request, ...)
     return int(::syscall(SYS_ioctl, fd, request, argument));
 }
 
-} // extern "C"
+}  // extern "C"

@@ -19,9 +19,9 @@ struct Interface {
     std::uint16_t vendorId = 0;
     std::uint16_t productId = 0;
     std::uint16_t releaseNumber = 0;
-    bool listed = true;     // in the enumeration (once per collection below)
-    int collections = 1;    // the library lists an interface once per top-level collection
-    bool opens = true;      // hid_open_path succeeds
+    bool listed = true;   // in the enumeration (once per collection below)
+    int collections = 1;  // the library lists an interface once per top-level collection
+    bool opens = true;    // hid_open_path succeeds
 };
 
 struct Call {
@@ -49,8 +49,8 @@ inline constexpr int kDescriptorSize = 34;
 
 std::vector<Call> Calls();
 std::vector<Call> CallsOf(const std::string& function);
-int OpenDevices();      // opened and not yet closed
-int InitialisedCount(); // hid_init calls minus hid_exit calls
-int LiveEnumerations(); // enumeration lists not yet freed
+int OpenDevices();       // opened and not yet closed
+int InitialisedCount();  // hid_init calls minus hid_exit calls
+int LiveEnumerations();  // enumeration lists not yet freed
 
-} // namespace hidapi_double
+}  // namespace hidapi_double

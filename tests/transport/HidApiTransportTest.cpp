@@ -201,4 +201,4 @@ TEST_F(HidApiTransportTest, OnlyHidrawNodesReachTheLibrary)
     EXPECT_TRUE(lock.Acquire(processor.path)) << "a failed open leaves the node unlocked";
 }
 
-} // namespace
+}  // namespace

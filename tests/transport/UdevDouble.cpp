@@ -56,7 +56,7 @@ void Unref(Object* object)
     }
 }
 
-} // namespace
+}  // namespace
 
 void Reset()
 {
@@ -104,7 +104,7 @@ int LiveObjects()
     return g_live;
 }
 
-} // namespace udev_double
+}  // namespace udev_double
 
 using namespace udev_double;
 
@@ -148,8 +148,7 @@ struct udev_monitor* udev_monitor_unref(struct udev_monitor* monitor)
     return nullptr;
 }
 
-int udev_monitor_filter_add_match_subsystem_devtype(struct udev_monitor* monitor, const char* subsystem,
-                                                    const char*)
+int udev_monitor_filter_add_match_subsystem_devtype(struct udev_monitor* monitor, const char* subsystem, const char*)
 {
     std::lock_guard lock(g_mutex);
     g_filters.push_back(subsystem ? subsystem : "");
@@ -199,4 +198,4 @@ struct udev_device* udev_device_unref(struct udev_device* device)
     return nullptr;
 }
 
-} // extern "C"
+}  // extern "C"

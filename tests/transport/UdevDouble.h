@@ -25,4 +25,4 @@ std::vector<std::string> SubsystemFilters();
 int Received();
 int LiveObjects();
 
-} // namespace udev_double
+}  // namespace udev_double

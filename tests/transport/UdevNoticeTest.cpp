@@ -58,7 +58,10 @@ struct NoticeCase {
     udev::Notice notice;
     std::vector<std::string> events;
 };
-void PrintTo(const NoticeCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const NoticeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const NoticeCase kNotices[] = {
     {"HidrawAddIsAnArrival", {"hidraw", "add", "/dev/hidraw3"}, {"arrival /dev/hidraw3"}},
@@ -94,12 +97,12 @@ TEST(UdevMonitorSetUp, ListensToHidrawNoticesAfterTheirRulesRan)
         {"input", "remove", "/dev/input/event2"},
         {"hidraw", "remove", "/dev/hidraw1"},
     });
-    EXPECT_EQ(events, (std::vector<std::string>{"arrival /dev/hidraw1", "removal /dev/hidraw0",
-                                                "removal /dev/hidraw1"}))
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"arrival /dev/hidraw1", "removal /dev/hidraw0", "removal /dev/hidraw1"}))
         << "in the order the kernel sent them";
     // The udev source, so that a node is announced once its permissions are set.
     EXPECT_EQ(udev::Sources(), std::vector<std::string>{"udev"});
     EXPECT_EQ(udev::SubsystemFilters(), std::vector<std::string>{"hidraw"});
 }
 
-} // namespace
+}  // namespace

@@ -7,7 +7,8 @@ namespace {
 // The mouse state of a state set: 0 normal, 1 hover, 2 pressed.
 int MouseColumn(const ButtonStates& states)
 {
-    if (!states.hover) return 0;
+    if (!states.hover)
+        return 0;
     return states.pressed ? 2 : 1;
 }
 
@@ -15,27 +16,33 @@ int MouseColumn(const ButtonStates& states)
 
 BitButtonLook LookOfBitButton(const BitButtonSkin& skin, const ButtonStates& states, bool highlight)
 {
-    if (!states.enabled) return {states.checked ? skin.disabledOn : skin.disabledOff, BIT_DISABLED};
+    if (!states.enabled)
+        return {states.checked ? skin.disabledOn : skin.disabledOff, BIT_DISABLED};
     const int column = MouseColumn(states);
     const int style = (states.checked ? 3 : 0) + column;
     int bitmap = skin.bitmaps[std::size_t(style)];
-    if (column == 0 && highlight) bitmap = states.checked ? skin.onHighlight : skin.offHighlight;
+    if (column == 0 && highlight)
+        bitmap = states.checked ? skin.onHighlight : skin.offHighlight;
     return {bitmap, BitButtonStyle(style)};
 }
 
 int PictureOfXPButton(const XPButtonSkin& skin, const ButtonStates& states, bool greyed, bool overridden)
 {
-    if (greyed) return states.checked ? skin.greyedOn : skin.greyedOff;
-    if (overridden) return states.checked ? skin.overrideOn : skin.overrideOff;
+    if (greyed)
+        return states.checked ? skin.greyedOn : skin.greyedOff;
+    if (overridden)
+        return states.checked ? skin.overrideOn : skin.overrideOff;
     const std::size_t set = states.checked ? 0 : 3;
     const int column = MouseColumn(states);
-    if (column == 2 && skin.bitmaps[set + 1] == 0) return 0;
+    if (column == 2 && skin.bitmaps[set + 1] == 0)
+        return 0;
     return skin.bitmaps[set + std::size_t(column)];
 }
 
 PngPicture PictureOfPngButton(const ButtonStates& states, bool chineseLoaded, bool chinese)
 {
-    if (!states.enabled) return states.checked ? PNG_DISABLED_ON : PNG_DISABLED_OFF;
+    if (!states.enabled)
+        return states.checked ? PNG_DISABLED_ON : PNG_DISABLED_OFF;
     const int picture = (states.checked ? PNG_ON_NORMAL : PNG_NORMAL) + MouseColumn(states);
     const int chineseShift = chineseLoaded && chinese ? PNG_CN_NORMAL : 0;
     return PngPicture(picture + chineseShift);
@@ -46,7 +53,8 @@ std::array<int, PNG_PICTURE_COUNT> PngPictureSources(const std::array<bool, PNG_
     std::array<int, PNG_PICTURE_COUNT> sources{};
     int last = PNG_BACKGROUND_ONLY;
     for (int i = 0; i < PNG_PICTURE_COUNT; ++i) {
-        if (hasImage[std::size_t(i)]) last = i;
+        if (hasImage[std::size_t(i)])
+            last = i;
         sources[std::size_t(i)] = last;
     }
     return sources;

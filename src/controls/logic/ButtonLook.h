@@ -19,14 +19,19 @@ template <typename T>
 void FillOnStatesFromOff(std::array<T, 6>& entries)
 {
     for (std::size_t i = 0; i < 3; ++i)
-        if (entries[i + 3] == T{}) entries[i + 3] = entries[i];
+        if (entries[i + 3] == T{})
+            entries[i + 3] = entries[i];
 }
 
 // ---- bitmap state button ------------------------------------------------------------------------
 // Indexes of the fonts and text colours: the six states, then the disabled one.
 enum BitButtonStyle {
-    BIT_OFF_NORMAL, BIT_OFF_HOVER, BIT_OFF_PRESSED,
-    BIT_ON_NORMAL, BIT_ON_HOVER, BIT_ON_PRESSED,
+    BIT_OFF_NORMAL,
+    BIT_OFF_HOVER,
+    BIT_OFF_PRESSED,
+    BIT_ON_NORMAL,
+    BIT_ON_HOVER,
+    BIT_ON_PRESSED,
     BIT_DISABLED,
     BIT_STYLE_COUNT
 };
@@ -40,7 +45,7 @@ struct BitButtonSkin {
 };
 
 struct BitButtonLook {
-    int bitmap = 0;                  // 0: the button face, no picture
+    int bitmap = 0;                         // 0: the button face, no picture
     BitButtonStyle style = BIT_OFF_NORMAL;  // the font and the text colour
     friend bool operator==(const BitButtonLook&, const BitButtonLook&) = default;
 };
@@ -66,11 +71,20 @@ int PictureOfXPButton(const XPButtonSkin& skin, const ButtonStates& states, bool
 // ---- PNG state button ---------------------------------------------------------------------------
 // The pictures in the order they are composed.
 enum PngPicture {
-    PNG_NORMAL, PNG_HOT, PNG_PRESSED,
-    PNG_ON_NORMAL, PNG_ON_HOT, PNG_ON_PRESSED,
-    PNG_DISABLED_OFF, PNG_DISABLED_ON,
-    PNG_CN_NORMAL, PNG_CN_HOT, PNG_CN_PRESSED,
-    PNG_CN_ON_NORMAL, PNG_CN_ON_HOT, PNG_CN_ON_PRESSED,
+    PNG_NORMAL,
+    PNG_HOT,
+    PNG_PRESSED,
+    PNG_ON_NORMAL,
+    PNG_ON_HOT,
+    PNG_ON_PRESSED,
+    PNG_DISABLED_OFF,
+    PNG_DISABLED_ON,
+    PNG_CN_NORMAL,
+    PNG_CN_HOT,
+    PNG_CN_PRESSED,
+    PNG_CN_ON_NORMAL,
+    PNG_CN_ON_HOT,
+    PNG_CN_ON_PRESSED,
     PNG_PICTURE_COUNT
 };
 inline constexpr int PNG_BACKGROUND_ONLY = -1;
@@ -88,8 +102,8 @@ enum SkinEdge { SKIN_EDGE_NONE, SKIN_EDGE_RAISED, SKIN_EDGE_SUNKEN };
 enum SkinCaption { SKIN_CAPTION_NORMAL, SKIN_CAPTION_HOVER, SKIN_CAPTION_ENGRAVED };
 
 struct SkinButtonStates {
-    ButtonStates button;     // pressed: the draw request says selected
-    bool held = false;       // the left button went down on it
+    ButtonStates button;  // pressed: the draw request says selected
+    bool held = false;    // the left button went down on it
     bool focused = false;
 };
 

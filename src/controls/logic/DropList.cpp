@@ -6,7 +6,7 @@ namespace {
 
 constexpr int WHEEL_NOTCH = 120;
 
-} // namespace
+}  // namespace
 
 int CDropList::AddString(const std::string& text)
 {

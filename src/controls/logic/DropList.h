@@ -22,7 +22,7 @@ class CDropList {
 public:
     static constexpr int DEFAULT_ROW_HEIGHT = 16;  // until a row font is given
     static constexpr int NO_ROW = -1;
-    static constexpr int WHEEL_SCROLL_ROWS = 3;    // rows one wheel notch scrolls the list
+    static constexpr int WHEEL_SCROLL_ROWS = 3;  // rows one wheel notch scrolls the list
 
     // Appends a plain white row; its index. The first row of an empty list opens group 1;
     // adding a second row to a one-row list first selects the remembered index.

@@ -40,7 +40,7 @@ std::string FirstString(const std::string& buffer)
     return EntryAt(buffer, 0, '\0');
 }
 
-} // namespace
+}  // namespace
 
 PathParts SplitPath(const std::string& path)
 {

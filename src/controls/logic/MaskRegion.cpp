@@ -14,15 +14,19 @@ bool IsWhite(const std::uint8_t* pixel)
 MaskRegion MaskRegion::FromPixels(const std::uint8_t* rgb, int width, int height)
 {
     MaskRegion region;
-    if (!rgb || width <= 0 || height <= 0) return region;
+    if (!rgb || width <= 0 || height <= 0)
+        return region;
     for (int y = height - 1; y >= 0; --y) {
         const std::uint8_t* row = rgb + std::size_t(y) * std::size_t(width) * 3;
         int x = 0;
         while (x < width) {
-            while (x < width && IsWhite(row + std::size_t(x) * 3)) ++x;
+            while (x < width && IsWhite(row + std::size_t(x) * 3))
+                ++x;
             const int left = x;
-            while (x < width && !IsWhite(row + std::size_t(x) * 3)) ++x;
-            if (x > left) region.m_runs.push_back({y, left, x});
+            while (x < width && !IsWhite(row + std::size_t(x) * 3))
+                ++x;
+            if (x > left)
+                region.m_runs.push_back({y, left, x});
         }
     }
     return region;
@@ -31,6 +35,7 @@ MaskRegion MaskRegion::FromPixels(const std::uint8_t* rgb, int width, int height
 bool MaskRegion::Contains(int x, int y) const
 {
     for (const MaskRun& run : m_runs)
-        if (run.y == y && x >= run.left && x < run.right) return true;
+        if (run.y == y && x >= run.left && x < run.right)
+            return true;
     return false;
 }

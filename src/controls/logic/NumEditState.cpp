@@ -42,14 +42,11 @@ LeaveAction NumEditState::Leave(const std::string& text)
         return {};
     const CommitResult result = CommitText(m_kind, text, m_value, m_params);
     switch (result.outcome) {
-    case CommitOutcome::Nothing:
-        return {};
+    case CommitOutcome::Nothing: return {};
     case CommitOutcome::Restore:
         // The previous value stays; typed garbage gives way to its text again.
         return m_bTyped ? LeaveAction{Text(), false} : LeaveAction{};
-    case CommitOutcome::Stored:
-        m_value = result.step;
-        return m_bTyped ? LeaveAction{Text(), true} : LeaveAction{};
+    case CommitOutcome::Stored: m_value = result.step; return m_bTyped ? LeaveAction{Text(), true} : LeaveAction{};
     }
     return {};
 }

@@ -7,11 +7,20 @@
 
 namespace {
 
-int Red(COLORREF c) { return static_cast<int>(c & 0xFF); }
-int Green(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
-int Blue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+int Red(COLORREF c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+int Green(COLORREF c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+int Blue(COLORREF c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
-} // namespace
+}  // namespace
 
 bool GradientShowsFill(const ProgressReading& reading)
 {

@@ -15,10 +15,12 @@ void RepeatTicker::Release()
 
 int RepeatTicker::Advance(std::int64_t nowMs)
 {
-    if (!m_bHeld || m_nInterval <= 0 || nowMs < m_nPressedAt) return 0;
+    if (!m_bHeld || m_nInterval <= 0 || nowMs < m_nPressedAt)
+        return 0;
     const auto due = int((nowMs - m_nPressedAt) / m_nInterval);
     const int fresh = due - m_nCount;
-    if (fresh <= 0) return 0;
+    if (fresh <= 0)
+        return 0;
     m_nCount = due;
     return fresh;
 }

@@ -58,7 +58,8 @@ void SliderModel::SetThumbSize(int width, int height)
 int SliderModel::PosToPixel(int position) const
 {
     const int start = StartMargin() + ThumbSize() / 2;
-    if (m_nMax == m_nMin) return start;
+    if (m_nMax == m_nMin)
+        return start;
     const double ratio = double(position - m_nMin) / double(m_nMax - m_nMin);
     return start + int(Travel() * ratio);
 }
@@ -66,7 +67,8 @@ int SliderModel::PosToPixel(int position) const
 int SliderModel::PixelToPos(int pixel) const
 {
     const int travel = Travel();
-    if (travel == 0) return m_nMin;
+    if (travel == 0)
+        return m_nMin;
     const double along = double(pixel - StartMargin() - ThumbSize() / 2) / double(travel);
     return int(m_nMin + along * double(m_nMax - m_nMin));
 }
@@ -74,13 +76,15 @@ int SliderModel::PixelToPos(int pixel) const
 SliderPoint SliderModel::ThumbOrigin() const
 {
     const int centre = ThumbCentre();
-    if (m_bVertical) return {m_nMarginLeft, centre - m_nThumbHeight / 2};
+    if (m_bVertical)
+        return {m_nMarginLeft, centre - m_nThumbHeight / 2};
     return {centre - m_nThumbWidth / 2, m_nMarginTop};
 }
 
 bool SliderModel::ButtonDown(int x, int y)
 {
-    if (!m_bEnabled) return false;
+    if (!m_bEnabled)
+        return false;
     const int coordinate = AxisOf(x, y);
     m_bDragging = true;
     m_nDragOffset = OnThumb(coordinate) ? coordinate - ThumbCentre() : 0;
@@ -90,20 +94,24 @@ bool SliderModel::ButtonDown(int x, int y)
 
 void SliderModel::MouseMove(int x, int y)
 {
-    if (!m_bDragging || !m_bEnabled) return;
+    if (!m_bDragging || !m_bEnabled)
+        return;
     const int target = LimitedTarget(AxisOf(x, y));
-    if (target == ThumbCentre()) return;
+    if (target == ThumbCentre())
+        return;
     // Only a change is worth a moving notice: a pixel that truncates to the same position
     // moves nothing.
     const int position = Clamped(PixelToPos(target));
-    if (position == m_nPos) return;
+    if (position == m_nPos)
+        return;
     m_nPos = position;
     m_bMoved = true;
 }
 
 bool SliderModel::ButtonUp()
 {
-    if (!m_bEnabled) return false;
+    if (!m_bEnabled)
+        return false;
     m_bDragging = false;
     m_bMoved = false;
     return true;
@@ -118,7 +126,8 @@ bool SliderModel::TimerTick()
 
 bool SliderModel::Key(SliderKey key)
 {
-    if (!m_bEnabled) return false;
+    if (!m_bEnabled)
+        return false;
     const int back = m_bReverseKeys ? 1 : -1;
     switch (key) {
     case SliderKey::PageUp: StepBy(-m_nPage); break;
@@ -138,9 +147,12 @@ bool SliderModel::Key(SliderKey key)
 // single notches step: one message of more than a notch moves nothing, but is still reported.
 bool SliderModel::Wheel(int delta)
 {
-    if (!m_bEnabled) return false;
-    if (std::abs(delta) > WHEEL_NOTCH) return true;
-    if ((delta > 0 && m_nWheelGathered < 0) || (delta < 0 && m_nWheelGathered > 0)) m_nWheelGathered = 0;
+    if (!m_bEnabled)
+        return false;
+    if (std::abs(delta) > WHEEL_NOTCH)
+        return true;
+    if ((delta > 0 && m_nWheelGathered < 0) || (delta < 0 && m_nWheelGathered > 0))
+        m_nWheelGathered = 0;
     m_nWheelGathered += delta;
     if (m_nWheelGathered >= WHEEL_NOTCH) {
         m_nWheelGathered -= WHEEL_NOTCH;
@@ -155,7 +167,8 @@ bool SliderModel::Wheel(int delta)
 bool SliderModel::SetEnabled(bool enabled)
 {
     m_bEnabled = enabled;
-    if (enabled || !m_bDragging) return false;
+    if (enabled || !m_bDragging)
+        return false;
     m_bDragging = false;
     return true;
 }
@@ -172,9 +185,11 @@ void SliderModel::SetFrequency(int hz)
 int SliderModel::GetFrequency() const
 {
     int position = m_nPos;
-    if (m_nFrequencyMode == 1 && position == 136) position = 135;
+    if (m_nFrequencyMode == 1 && position == 136)
+        position = 135;
     int index = m_nMax - position;
-    if (m_nFrequencyMode == 2) index += HIGH_BAND_INDEX_OFFSET;
+    if (m_nFrequencyMode == 2)
+        index += HIGH_BAND_INDEX_OFFSET;
     // A range wider than the table would read past it.
     index = std::clamp(index, 0, FREQ_POINTS - 1);
     return int(g_FreqTable[std::size_t(index)]);
@@ -206,7 +221,8 @@ bool SliderModel::OnThumb(int coordinate) const
 void SliderModel::ClickStep(int coordinate)
 {
     const int target = LimitedTarget(coordinate);
-    if (target == ThumbCentre()) return;
+    if (target == ThumbCentre())
+        return;
     const int pressed = PixelToPos(target);
     StepBy(m_nPos - pressed > 0 ? -1 : 1);
     m_bDragging = false;

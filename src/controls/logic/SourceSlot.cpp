@@ -13,6 +13,7 @@ constexpr std::array<int, 2> SLOT_RUN_STARTS = {2401, 2419};
 int SourceSlotOfButton(int controlId)
 {
     for (int start : SLOT_RUN_STARTS)
-        if (controlId >= start && controlId < start + SLOTS_PER_DIALOG) return controlId - start + 1;
+        if (controlId >= start && controlId < start + SLOTS_PER_DIALOG)
+            return controlId - start + 1;
     return 0;
 }

@@ -22,7 +22,7 @@ CRect Fill(int left, int top, int right, int bottom)
     return {left, top, right, bottom};
 }
 
-} // namespace
+}  // namespace
 
 COLORREF DarkenColour(COLORREF colour, double factor)
 {
@@ -75,13 +75,10 @@ std::vector<ColourRect> TabEdges(const TabLookState& look, int index, bool selec
 
     const int b = selected ? rect.bottom - 1 : rect.bottom + 1;
     switch (index) {
-    case TAB_PLAIN_INDEX:
-        return {};
+    case TAB_PLAIN_INDEX: return {};
     case 0:
-    case 4:
-        return {{Fill(l, t, l + 4, b), shadow}, {Fill(l, t, r, t + 1), shadow}, {Fill(r - 3, t, r, b), shadow}};
-    case 9:
-        return {{Fill(l, t, l + 3, b), highlight}, {Fill(l, t, r, t + 1), highlight}};
+    case 4: return {{Fill(l, t, l + 4, b), shadow}, {Fill(l, t, r, t + 1), shadow}, {Fill(r - 3, t, r, b), shadow}};
+    case 9: return {{Fill(l, t, l + 3, b), highlight}, {Fill(l, t, r, t + 1), highlight}};
     default:
         return {{Fill(l, t, l + 4, b), highlight}, {Fill(l, t, r, t + 1), highlight}, {Fill(r - 4, t, r, b), shadow}};
     }

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "model/Rect.h"
 #include "model/RecordSupport.h"
+#include "model/Rect.h"
 
 inline constexpr unsigned TABLOOK_FLAT = 0x01;
 inline constexpr unsigned TABLOOK_COLOUR = 0x02;
@@ -29,8 +29,8 @@ COLORREF LightenColour(COLORREF colour, double factor);
 // What a tab's colours depend on besides whether it is selected.
 struct TabLookState {
     unsigned flags = 0;
-    int currentItem = TAB_PLAIN_INDEX;   // the index of the last tab drawn
-    COLORREF back = TAB_BACK_SYSTEM;     // the control's background colour
+    int currentItem = TAB_PLAIN_INDEX;  // the index of the last tab drawn
+    COLORREF back = TAB_BACK_SYSTEM;    // the control's background colour
     COLORREF face = MakeColorRef(240, 240, 240);
 
     COLORREF Background() const { return back == TAB_BACK_SYSTEM ? face : back; }

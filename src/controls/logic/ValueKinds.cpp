@@ -13,27 +13,48 @@ using P = ValueKindParams;
 
 // ---- shared quantities ------------------------------------------------------------------
 
-constexpr double DELAY_TOP_MS = 20.0;       // the delay kinds' top of range
-constexpr double DELAY_TOP_MS_60 = 60.0;    // kind 19's quiet reading accepts up to this
+constexpr double DELAY_TOP_MS = 20.0;     // the delay kinds' top of range
+constexpr double DELAY_TOP_MS_60 = 60.0;  // kind 19's quiet reading accepts up to this
 constexpr double LONG_DELAY_TOP_MS = 8400.0;
 constexpr double LONG_DELAY_STEP_MS = 0.021;
 constexpr double FEET_PER_METRE = 3.2808;
 constexpr double INCHES_PER_METRE = FEET_PER_METRE * 12;
-constexpr int LONG_DELAY_KNEE = 9616;       // kind 16 shows 0.0104 ms a step below this step
+constexpr int LONG_DELAY_KNEE = 9616;  // kind 16 shows 0.0104 ms a step below this step
 
 // Speed of sound in m/s for the delay kinds, and the slightly different one of the long
 // delays.
-double SoundSpeed(const P& p) { return 331 + 0.6 * (p.temperature - 50); }
-double LongSoundSpeed(const P& p) { return 331.4 + 0.6 * (p.temperature - 50); }
+double SoundSpeed(const P& p)
+{
+    return 331 + 0.6 * (p.temperature - 50);
+}
+double LongSoundSpeed(const P& p)
+{
+    return 331.4 + 0.6 * (p.temperature - 50);
+}
 
 // Delay of a step in milliseconds; kinds 1 and 2 show exactly 20 ms at the top step.
-double DelayMs(int step) { return step * g_dDelayStepMs; }
-double DelayMsTopExact(int step, const P& p) { return step == p.max ? DELAY_TOP_MS : DelayMs(step); }
+double DelayMs(int step)
+{
+    return step * g_dDelayStepMs;
+}
+double DelayMsTopExact(int step, const P& p)
+{
+    return step == p.max ? DELAY_TOP_MS : DelayMs(step);
+}
 
-std::string OffWord(const P& p) { return p.chinese ? "关闭" : "OFF"; }
+std::string OffWord(const P& p)
+{
+    return p.chinese ? "关闭" : "OFF";
+}
 
-std::string Fixed(double value, int decimals, const char* suffix = "") { return FixedText(value, decimals) + suffix; }
-std::string Whole(long long value, const char* suffix = "") { return WholeText(value) + suffix; }
+std::string Fixed(double value, int decimals, const char* suffix = "")
+{
+    return FixedText(value, decimals) + suffix;
+}
+std::string Whole(long long value, const char* suffix = "")
+{
+    return WholeText(value) + suffix;
+}
 
 // ---- formatters ----------------------------------------------------------------------------
 
@@ -63,8 +84,14 @@ std::optional<std::string> FormatDelayInch(int& v, const P& p)
     return Fixed(inches, 0, p.chinese ? "英寸" : "INCH");
 }
 
-std::optional<std::string> FormatCentred(int& v, const P& p) { return Fixed((v - p.max / 2) * p.scale, 1); }
-std::optional<std::string> FormatWholeNumber(int& v, const P&) { return Whole(v); }
+std::optional<std::string> FormatCentred(int& v, const P& p)
+{
+    return Fixed((v - p.max / 2) * p.scale, 1);
+}
+std::optional<std::string> FormatWholeNumber(int& v, const P&)
+{
+    return Whole(v);
+}
 
 std::optional<std::string> FormatTimeMs(int& v, const P&)
 {
@@ -73,12 +100,30 @@ std::optional<std::string> FormatTimeMs(int& v, const P&)
     return Whole(v - 6, "ms");
 }
 
-std::optional<std::string> FormatLeave(int&, const P&) { return std::nullopt; }
-std::optional<std::string> FormatBandwidth(int& v, const P& p) { return Fixed(v * p.scale + 0.05, 2); }
-std::optional<std::string> FormatHz(int& v, const P&) { return Whole(v, "Hz"); }
-std::optional<std::string> FormatHzTop(int& v, const P& p) { return v == p.max ? "20000Hz" : Whole(v, "Hz"); }
-std::optional<std::string> FormatScaled(int& v, const P& p) { return Fixed(v * p.scale - p.offset, 1); }
-std::optional<std::string> FormatQ(int& v, const P&) { return Fixed(QValue(v) + 0.025, 3); }
+std::optional<std::string> FormatLeave(int&, const P&)
+{
+    return std::nullopt;
+}
+std::optional<std::string> FormatBandwidth(int& v, const P& p)
+{
+    return Fixed(v * p.scale + 0.05, 2);
+}
+std::optional<std::string> FormatHz(int& v, const P&)
+{
+    return Whole(v, "Hz");
+}
+std::optional<std::string> FormatHzTop(int& v, const P& p)
+{
+    return v == p.max ? "20000Hz" : Whole(v, "Hz");
+}
+std::optional<std::string> FormatScaled(int& v, const P& p)
+{
+    return Fixed(v * p.scale - p.offset, 1);
+}
+std::optional<std::string> FormatQ(int& v, const P&)
+{
+    return Fixed(QValue(v) + 0.025, 3);
+}
 
 std::optional<std::string> FormatTemperature(int& v, const P&)
 {
@@ -86,9 +131,18 @@ std::optional<std::string> FormatTemperature(int& v, const P&)
     return Whole(celsius, "C(") + Whole(WholePart(celsius * 1.8 + 32 + 0.5), "F)");
 }
 
-std::optional<std::string> FormatScaledInt(int& v, const P& p) { return Whole(WholePart(v * p.scale)) + p.unit; }
-std::optional<std::string> FormatHundredths(int& v, const P& p) { return Fixed(v * 0.01, 2) + p.unit; }
-std::optional<std::string> FormatInt(int& v, const P& p) { return Whole(std::min(v, p.max)) + p.unit; }
+std::optional<std::string> FormatScaledInt(int& v, const P& p)
+{
+    return Whole(WholePart(v * p.scale)) + p.unit;
+}
+std::optional<std::string> FormatHundredths(int& v, const P& p)
+{
+    return Fixed(v * 0.01, 2) + p.unit;
+}
+std::optional<std::string> FormatInt(int& v, const P& p)
+{
+    return Whole(std::min(v, p.max)) + p.unit;
+}
 
 std::optional<std::string> FormatLongDelayMs(int& v, const P&)
 {
@@ -111,16 +165,28 @@ std::optional<std::string> FormatLongDelayFt(int& v, const P& p)
     return Fixed(LongSoundSpeed(p) / 1000 * (v * LONG_DELAY_STEP_MS) * FEET_PER_METRE, 3);
 }
 
-std::optional<std::string> FormatTenths(int& v, const P& p) { return Fixed(v * 0.1, 1) + p.unit; }
-std::optional<std::string> FormatDoubled(int& v, const P& p) { return Whole(2LL * std::min(v, p.max)) + p.unit; }
+std::optional<std::string> FormatTenths(int& v, const P& p)
+{
+    return Fixed(v * 0.1, 1) + p.unit;
+}
+std::optional<std::string> FormatDoubled(int& v, const P& p)
+{
+    return Whole(2LL * std::min(v, p.max)) + p.unit;
+}
 
 std::optional<std::string> FormatLevelDbuOff(int& v, const P& p)
 {
     return v == 0 ? OffWord(p) : Fixed(v * p.scale - p.offset, 0, "dBu");
 }
 
-std::optional<std::string> FormatLevelDbu(int& v, const P& p) { return Fixed(v * p.scale - p.offset, 1, "dBu"); }
-std::optional<std::string> FormatLevelDb(int& v, const P& p) { return Fixed(v * p.scale - p.offset, 0, "dB"); }
+std::optional<std::string> FormatLevelDbu(int& v, const P& p)
+{
+    return Fixed(v * p.scale - p.offset, 1, "dBu");
+}
+std::optional<std::string> FormatLevelDb(int& v, const P& p)
+{
+    return Fixed(v * p.scale - p.offset, 0, "dB");
+}
 
 std::optional<std::string> FormatLevelDbClamped(int& v, const P& p)
 {
@@ -128,7 +194,10 @@ std::optional<std::string> FormatLevelDbClamped(int& v, const P& p)
     return FormatLevelDb(v, p);
 }
 
-std::optional<std::string> FormatScaledIntDb(int& v, const P& p) { return Whole(WholePart(v * p.scale), "dB") + p.unit; }
+std::optional<std::string> FormatScaledIntDb(int& v, const P& p)
+{
+    return Whole(WholePart(v * p.scale), "dB") + p.unit;
+}
 
 std::optional<std::string> FormatFreqLow(int& v, const P& p)
 {
@@ -156,8 +225,14 @@ std::optional<std::string> FormatBalance(int& v, const P& p)
     return "";
 }
 
-std::optional<std::string> FormatOffsetInt(int& v, const P& p) { return Whole(WholePart(v + p.offset)); }
-std::optional<std::string> FormatBlank(int&, const P&) { return ""; }
+std::optional<std::string> FormatOffsetInt(int& v, const P& p)
+{
+    return Whole(WholePart(v + p.offset));
+}
+std::optional<std::string> FormatBlank(int&, const P&)
+{
+    return "";
+}
 
 // ---- readings --------------------------------------------------------------------------------
 // Most kinds read a number x, move it into a space of their own (metres, a halved value),
@@ -173,7 +248,7 @@ struct LimitedReading {
     double (*lower)(const P& p);
     double (*upper)(const P& p);
     int (*convert)(double y, const P& p);
-    bool quietClamps;                      // kind 32 limits instead of ignoring
+    bool quietClamps;  // kind 32 limits instead of ignoring
 };
 
 // The number of a text as the reader takes it, or nullopt when it holds none.
@@ -195,7 +270,10 @@ std::optional<double> ReadNumber(Reader reader, const std::string& text, int kin
     return ReadLeadingNumber(text);
 }
 
-double Into(const LimitedReading& r, double x, const P& p) { return r.into ? r.into(x, p) : x; }
+double Into(const LimitedReading& r, double x, const P& p)
+{
+    return r.into ? r.into(x, p) : x;
+}
 
 CommitResult CommitLimited(const LimitedReading& r, int kind, const std::string& text, const P& p)
 {
@@ -220,62 +298,173 @@ std::optional<int> ReadLimited(const LimitedReading& r, int kind, const std::str
 }
 
 // Bounds and conversions of the limited readings.
-double Zero(const P&) { return 0; }
-double MinStep(const P& p) { return p.min; }
-double MaxStep(const P& p) { return p.max; }
-int SameStep(double y, const P&) { return WholePart(y); }
+double Zero(const P&)
+{
+    return 0;
+}
+double MinStep(const P& p)
+{
+    return p.min;
+}
+double MaxStep(const P& p)
+{
+    return p.max;
+}
+int SameStep(double y, const P&)
+{
+    return WholePart(y);
+}
 
-double DelayTopMetres(const P& p) { return SoundSpeed(p) / 1000 * DELAY_TOP_MS; }
-double DelayTopInches(const P& p) { return DelayTopMetres(p) * INCHES_PER_METRE; }
+double DelayTopMetres(const P& p)
+{
+    return SoundSpeed(p) / 1000 * DELAY_TOP_MS;
+}
+double DelayTopInches(const P& p)
+{
+    return DelayTopMetres(p) * INCHES_PER_METRE;
+}
 int StepOfMetres(double metres, const P& p)
 {
     const double ms = 1000 * metres / SoundSpeed(p);
     return ms < DELAY_TOP_MS ? NearestStep(ms / g_dDelayStepMs) : p.max;
 }
-int StepOfInches(double inches, const P& p) { return StepOfMetres(inches / INCHES_PER_METRE, p); }
+int StepOfInches(double inches, const P& p)
+{
+    return StepOfMetres(inches / INCHES_PER_METRE, p);
+}
 
-double CentredLower(const P& p) { return (p.min - p.max / 2) * p.scale; }
-double CentredUpper(const P& p) { return (p.max / 2) * p.scale; }
-int StepOfCentred(double x, const P& p) { return NearestStep(p.max / 2 + x / p.scale); }
+double CentredLower(const P& p)
+{
+    return (p.min - p.max / 2) * p.scale;
+}
+double CentredUpper(const P& p)
+{
+    return (p.max / 2) * p.scale;
+}
+int StepOfCentred(double x, const P& p)
+{
+    return NearestStep(p.max / 2 + x / p.scale);
+}
 
-double BandwidthLower(const P&) { return 0.05; }
-double BandwidthUpper(const P&) { return 3.0; }
-int StepOfBandwidth(double x, const P& p) { return WholePart((x - 0.05 + 1.1e-6) * (10 / p.scale) / 10); }
+double BandwidthLower(const P&)
+{
+    return 0.05;
+}
+double BandwidthUpper(const P&)
+{
+    return 3.0;
+}
+int StepOfBandwidth(double x, const P& p)
+{
+    return WholePart((x - 0.05 + 1.1e-6) * (10 / p.scale) / 10);
+}
 
-double LevelBottom(const P& p) { return p.min * p.scale - p.offset; }
-double LevelTop(const P& p) { return p.max * p.scale - p.offset; }
-int StepOfLevel(double x, const P& p) { return NearestStep((x + p.offset) / p.scale); }
+double LevelBottom(const P& p)
+{
+    return p.min * p.scale - p.offset;
+}
+double LevelTop(const P& p)
+{
+    return p.max * p.scale - p.offset;
+}
+int StepOfLevel(double x, const P& p)
+{
+    return NearestStep((x + p.offset) / p.scale);
+}
 
-double QLower(const P&) { return g_QTable[Q_POINTS - 1]; }
-double QUpper(const P&) { return g_QTable[4]; }
-int StepOfQ(double q, const P&) { return QIndexFromValue(q); }
+double QLower(const P&)
+{
+    return g_QTable[Q_POINTS - 1];
+}
+double QUpper(const P&)
+{
+    return g_QTable[4];
+}
+int StepOfQ(double q, const P&)
+{
+    return QIndexFromValue(q);
+}
 
-double ScaledLower(const P& p) { return p.min * p.scale; }
-double ScaledUpper(const P& p) { return p.max * p.scale; }
-int StepOfScaled(double x, const P& p) { return WholePart(x / p.scale); }
+double ScaledLower(const P& p)
+{
+    return p.min * p.scale;
+}
+double ScaledUpper(const P& p)
+{
+    return p.max * p.scale;
+}
+int StepOfScaled(double x, const P& p)
+{
+    return WholePart(x / p.scale);
+}
 
-double HundredthsLower(const P& p) { return p.min * 0.01; }
-double HundredthsUpper(const P& p) { return p.max * 0.01; }
-int StepOfHundredths(double x, const P&) { return NearestStep(x * 100); }
-double TenthsLower(const P& p) { return p.min * 0.1; }
-double TenthsUpper(const P& p) { return p.max * 0.1; }
-int StepOfTenths(double x, const P&) { return NearestStep(x * 10); }
+double HundredthsLower(const P& p)
+{
+    return p.min * 0.01;
+}
+double HundredthsUpper(const P& p)
+{
+    return p.max * 0.01;
+}
+int StepOfHundredths(double x, const P&)
+{
+    return NearestStep(x * 100);
+}
+double TenthsLower(const P& p)
+{
+    return p.min * 0.1;
+}
+double TenthsUpper(const P& p)
+{
+    return p.max * 0.1;
+}
+int StepOfTenths(double x, const P&)
+{
+    return NearestStep(x * 10);
+}
 
-double LongDelayTopMetres(const P& p) { return LongSoundSpeed(p) / 1000 * LONG_DELAY_TOP_MS; }
-double LongDelayTopFeet(const P& p) { return LongDelayTopMetres(p) * FEET_PER_METRE; }
+double LongDelayTopMetres(const P& p)
+{
+    return LongSoundSpeed(p) / 1000 * LONG_DELAY_TOP_MS;
+}
+double LongDelayTopFeet(const P& p)
+{
+    return LongDelayTopMetres(p) * FEET_PER_METRE;
+}
 int StepOfLongMetres(double metres, const P& p)
 {
     return NearestStep((1000 * metres / LongSoundSpeed(p)) / LONG_DELAY_STEP_MS);
 }
-int StepOfLongFeet(double feet, const P& p) { return StepOfLongMetres(feet / FEET_PER_METRE, p); }
+int StepOfLongFeet(double feet, const P& p)
+{
+    return StepOfLongMetres(feet / FEET_PER_METRE, p);
+}
 
-double OffsetLower(const P& p) { return WholePart(p.min + p.offset); }
-double OffsetUpper(const P& p) { return WholePart(p.max + p.offset); }
-int StepOfOffset(double n, const P& p) { return WholePart(n - p.offset); }
+double OffsetLower(const P& p)
+{
+    return WholePart(p.min + p.offset);
+}
+double OffsetUpper(const P& p)
+{
+    return WholePart(p.max + p.offset);
+}
+int StepOfOffset(double n, const P& p)
+{
+    return WholePart(n - p.offset);
+}
 
-double Centimetres(double x, const P&) { return x / 100; }
-double QOfText(double x, const P&) { return x - 0.025; }
-double Halved(double x, const P&) { return x / 2; }
+double Centimetres(double x, const P&)
+{
+    return x / 100;
+}
+double QOfText(double x, const P&)
+{
+    return x - 0.025;
+}
+double Halved(double x, const P&)
+{
+    return x / 2;
+}
 
 const LimitedReading DELAY_CM{Reader::Number, Centimetres, Zero, DelayTopMetres, StepOfMetres, false};
 const LimitedReading DELAY_INCH{Reader::Number, nullptr, Zero, DelayTopInches, StepOfInches, false};

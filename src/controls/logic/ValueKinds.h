@@ -55,11 +55,11 @@ enum NUMEDIT_KIND {
 struct ValueKindParams {
     int min = 0;
     int max = 0;
-    double scale = 0.0;      // user units per step
-    double offset = 0.0;     // user-unit offset
-    int temperature = 75;    // degrees Celsius + 50, for the sound-speed conversions
-    std::string unit;        // appended by some kinds; the owners pass none
-    bool chinese = false;    // language of the "OFF" words and unit words
+    double scale = 0.0;    // user units per step
+    double offset = 0.0;   // user-unit offset
+    int temperature = 75;  // degrees Celsius + 50, for the sound-speed conversions
+    std::string unit;      // appended by some kinds; the owners pass none
+    bool chinese = false;  // language of the "OFF" words and unit words
 };
 
 // The text shown for a step; nullopt where the kind leaves the text as it is (kind 6, a

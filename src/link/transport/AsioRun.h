@@ -7,8 +7,7 @@
 #include <chrono>
 
 template <class Cancel>
-void RunWithTimeout(asio::io_context& io, std::chrono::milliseconds timeout, const bool& done,
-                    Cancel cancel)
+void RunWithTimeout(asio::io_context& io, std::chrono::milliseconds timeout, const bool& done, Cancel cancel)
 {
     io.restart();
     io.run_for(timeout);

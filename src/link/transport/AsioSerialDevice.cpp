@@ -18,8 +18,10 @@ namespace {
 asio::serial_port_base::parity::type ParityOf(char parity)
 {
     switch (parity) {
-    case 'O': case 'o': return asio::serial_port_base::parity::odd;
-    case 'E': case 'e': return asio::serial_port_base::parity::even;
+    case 'O':
+    case 'o': return asio::serial_port_base::parity::odd;
+    case 'E':
+    case 'e': return asio::serial_port_base::parity::even;
     default: return asio::serial_port_base::parity::none;
     }
 }
@@ -33,11 +35,14 @@ asio::serial_port_base::flow_control::type FlowOf(int handshake)
     }
 }
 
-} // namespace
+}  // namespace
 
 CAsioSerialDevice::CAsioSerialDevice() : m_pImpl(std::make_unique<Impl>()) {}
 
-CAsioSerialDevice::~CAsioSerialDevice() { Close(); }
+CAsioSerialDevice::~CAsioSerialDevice()
+{
+    Close();
+}
 
 bool CAsioSerialDevice::CanOpen(const std::string& path)
 {
@@ -77,8 +82,7 @@ bool CAsioSerialDevice::Configure(const SerialSettings& settings)
     if (!error)
         port.set_option(base::parity(ParityOf(settings.parity)), error);
     if (!error)
-        port.set_option(base::stop_bits(settings.stopBits == 2 ? base::stop_bits::two : base::stop_bits::one),
-                        error);
+        port.set_option(base::stop_bits(settings.stopBits == 2 ? base::stop_bits::two : base::stop_bits::one), error);
     if (!error)
         port.set_option(base::flow_control(FlowOf(settings.handshake)), error);
     if (error) {
@@ -95,7 +99,10 @@ void CAsioSerialDevice::Close()
         m_pImpl->port.close(ignored);
 }
 
-bool CAsioSerialDevice::IsOpen() const { return m_pImpl->port.is_open(); }
+bool CAsioSerialDevice::IsOpen() const
+{
+    return m_pImpl->port.is_open();
+}
 
 bool CAsioSerialDevice::Write(const std::uint8_t* bytes, std::size_t count)
 {

@@ -19,24 +19,25 @@ struct CClientSocket::Impl {
 
 CClientSocket::CClientSocket() : m_pImpl(std::make_unique<Impl>()) {}
 
-CClientSocket::~CClientSocket() { Close(); }
+CClientSocket::~CClientSocket()
+{
+    Close();
+}
 
 bool CClientSocket::Connect(const std::string& host, int port, std::chrono::milliseconds timeout)
 {
     Close();
     asio::error_code error;
     tcp::resolver resolver(m_pImpl->io);
-    const auto endpoints = resolver.resolve(host, std::to_string(port),
-                                            tcp::resolver::numeric_service, error);
+    const auto endpoints = resolver.resolve(host, std::to_string(port), tcp::resolver::numeric_service, error);
     if (error)
         return false;
     bool done = false;
     asio::error_code result = asio::error::timed_out;
-    asio::async_connect(m_pImpl->socket, endpoints,
-                        [&](const asio::error_code& e, const tcp::endpoint&) {
-                            result = e;
-                            done = true;
-                        });
+    asio::async_connect(m_pImpl->socket, endpoints, [&](const asio::error_code& e, const tcp::endpoint&) {
+        result = e;
+        done = true;
+    });
     RunWithTimeout(m_pImpl->io, timeout, done, [this] {
         // A connect that is still trying ends only when the socket closes.
         asio::error_code ignored;
@@ -59,7 +60,10 @@ void CClientSocket::Close()
     }
 }
 
-bool CClientSocket::IsOpen() const { return m_pImpl->socket.is_open(); }
+bool CClientSocket::IsOpen() const
+{
+    return m_pImpl->socket.is_open();
+}
 
 bool CClientSocket::Send(const std::uint8_t* bytes, std::size_t count)
 {
@@ -77,12 +81,11 @@ int CClientSocket::Receive(std::uint8_t* bytes, std::size_t max, std::chrono::mi
     bool done = false;
     std::size_t count = 0;
     asio::error_code result;
-    m_pImpl->socket.async_read_some(asio::buffer(bytes, max),
-                                    [&](const asio::error_code& e, std::size_t n) {
-                                        result = e;
-                                        count = n;
-                                        done = true;
-                                    });
+    m_pImpl->socket.async_read_some(asio::buffer(bytes, max), [&](const asio::error_code& e, std::size_t n) {
+        result = e;
+        count = n;
+        done = true;
+    });
     RunWithTimeout(m_pImpl->io, timeout, done, [this] { m_pImpl->Cancel(); });
     if (count > 0)
         return int(count);

@@ -17,5 +17,5 @@ public:
     int Fd() const { return m_fd.Get(); }
 
 private:
-    CUniqueFd m_fd; // the lock lasts as long as this descriptor is open
+    CUniqueFd m_fd;  // the lock lasts as long as this descriptor is open
 };

@@ -18,8 +18,8 @@ std::vector<HidDeviceInfo> CHidApiBackend::Enumerate()
         // The library lists an interface once per top-level collection; callers want
         // each interface once.
         const std::string path = entry->path;
-        const bool listed = std::any_of(found.begin(), found.end(),
-                                        [&](const HidDeviceInfo& info) { return info.path == path; });
+        const bool listed =
+            std::any_of(found.begin(), found.end(), [&](const HidDeviceInfo& info) { return info.path == path; });
         if (!listed)
             found.push_back({path, entry->vendor_id, entry->product_id, entry->release_number});
     }

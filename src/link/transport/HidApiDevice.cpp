@@ -18,7 +18,7 @@ bool IsHidrawNode(int fd)
     return ::ioctl(fd, HIDIOCGRDESCSIZE, &descriptorSize) == 0;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<CHidApiDevice> CHidApiDevice::Open(const std::string& path)
 {
@@ -34,10 +34,7 @@ std::unique_ptr<CHidApiDevice> CHidApiDevice::Open(const std::string& path)
     return std::unique_ptr<CHidApiDevice>(new CHidApiDevice(std::move(lock), device));
 }
 
-CHidApiDevice::CHidApiDevice(CDeviceNodeLock lock, hid_device_* device)
-    : m_lock(std::move(lock)), m_device(device)
-{
-}
+CHidApiDevice::CHidApiDevice(CDeviceNodeLock lock, hid_device_* device) : m_lock(std::move(lock)), m_device(device) {}
 
 CHidApiDevice::~CHidApiDevice()
 {

@@ -10,7 +10,7 @@ std::mutex g_libraryMutex;
 int g_holders = 0;
 bool g_initialised = false;
 
-} // namespace
+}  // namespace
 
 CHidApiLibrary::CHidApiLibrary()
 {

@@ -54,9 +54,8 @@ bool CUdevHidMonitor::OpenMonitor()
     m_monitor.reset(udev_monitor_new_from_netlink(m_udev.get(), "udev"));
     if (!m_monitor)
         return false;
-    return udev_monitor_filter_add_match_subsystem_devtype(m_monitor.get(), "hidraw", nullptr) >= 0
-        && udev_monitor_enable_receiving(m_monitor.get()) >= 0
-        && udev_monitor_get_fd(m_monitor.get()) >= 0;
+    return udev_monitor_filter_add_match_subsystem_devtype(m_monitor.get(), "hidraw", nullptr) >= 0 &&
+           udev_monitor_enable_receiving(m_monitor.get()) >= 0 && udev_monitor_get_fd(m_monitor.get()) >= 0;
 }
 
 void CUdevHidMonitor::Stop()

@@ -54,7 +54,7 @@ private:
     Dispatcher m_dispatch;
     std::unique_ptr<udev, UdevDeleter> m_udev;
     std::unique_ptr<udev_monitor, MonitorDeleter> m_monitor;
-    CUniqueFd m_wake; // written by Stop to end the thread's wait
+    CUniqueFd m_wake;  // written by Stop to end the thread's wait
     std::thread m_thread;
     std::shared_ptr<Target> m_target;
 };

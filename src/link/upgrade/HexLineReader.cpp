@@ -9,8 +9,8 @@ namespace {
 
 constexpr int RECORD_DATA = 0;
 constexpr int RECORD_EXTENDED_ADDRESS = 4;
-constexpr std::uint8_t HEADER_MARK[4] = {8, 0, 0x80, 0};          // header bytes 0, 1, 12, 13
-constexpr std::uint8_t IMAGE_ID[4] = {0x08, 0x00, 0x50, 0x00};    // header bytes 8..11
+constexpr std::uint8_t HEADER_MARK[4] = {8, 0, 0x80, 0};        // header bytes 0, 1, 12, 13
+constexpr std::uint8_t IMAGE_ID[4] = {0x08, 0x00, 0x50, 0x00};  // header bytes 8..11
 constexpr const char* MODEL_TAG = "KRM-810-31EQ-V3.5";
 constexpr std::size_t TAG_COMPARED = 15;
 
@@ -38,7 +38,7 @@ bool PairAt(const std::string& line, std::size_t at, std::uint8_t& byte)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void CHexLineReader::ResetHexParseState()
 {
@@ -50,8 +50,8 @@ void CHexLineReader::ResetHexParseState()
 bool CHexLineReader::Decode(const std::string& line, HexRecord& record)
 {
     // After the start character: count, address high, address low, type, then the data.
-    if (!PairAt(line, 1, record.count) || !PairAt(line, 3, record.addressHigh) ||
-        !PairAt(line, 5, record.addressLow) || !PairAt(line, 7, record.type))
+    if (!PairAt(line, 1, record.count) || !PairAt(line, 3, record.addressHigh) || !PairAt(line, 5, record.addressLow) ||
+        !PairAt(line, 7, record.type))
         return false;
     record.data.assign(record.count, 0);
     for (std::size_t i = 0; i < record.count; ++i)

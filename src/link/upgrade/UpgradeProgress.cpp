@@ -21,10 +21,10 @@ enum class Mark { KEEP, CLEAR, SET };
 
 struct PhaseRow {
     int code;
-    const char* chinese;     // null: the status line stays as it is
+    const char* chinese;  // null: the status line stays as it is
     const char* english;
     Mark mark;
-    bool onlyWhileClear;     // the text only while the "programming" mark is clear
+    bool onlyWhileClear;  // the text only while the "programming" mark is clear
 };
 
 constexpr std::array<PhaseRow, 8> kPhases = {{
@@ -46,7 +46,7 @@ const PhaseRow* FindPhase(int code)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void CUpgradeProgress::OnFirmwareReply(CKTVCommand& command, const CSendData& head)
 {

@@ -20,7 +20,9 @@ public:
     static constexpr auto RETRY_PAUSE = std::chrono::milliseconds(50);
 
     CUpgradeSearch(IClock& clock, CUpgradeHid& hid, CKTVCommand& command)
-        : m_Clock(clock), m_Hid(hid), m_Command(command)
+        : m_Clock(clock),
+          m_Hid(hid),
+          m_Command(command)
     {
     }
     CUpgradeSearch(const CUpgradeSearch&) = delete;

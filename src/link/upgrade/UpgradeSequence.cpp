@@ -15,7 +15,7 @@
 namespace {
 
 constexpr std::uint8_t CHECKSUM_SEED = 0x12;
-constexpr std::size_t CHECKSUM_FROM = 4;   // the first four image bytes are not summed
+constexpr std::size_t CHECKSUM_FROM = 4;  // the first four image bytes are not summed
 constexpr int PACKET_COUNT_EXTRA = 6;
 constexpr std::uint8_t FIRMWARE_ADDRESS = 1;
 constexpr std::uint8_t FILL_BYTE = 0xFF;
@@ -46,7 +46,7 @@ bool ReadWholeFile(std::ifstream& file, std::vector<std::uint8_t>& bytes)
     return !file.bad();
 }
 
-} // namespace
+}  // namespace
 
 bool CUpgradeSequence::IsDspFirmwareFile(const std::string& path)
 {

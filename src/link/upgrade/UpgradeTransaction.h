@@ -31,7 +31,9 @@ public:
     static constexpr auto SEARCH_END_PAUSE = std::chrono::milliseconds(1000);
 
     CUpgradeTransaction(const UpgradeContext& link, CUpgradeSequence& sequence, CUpgradeHid& hid)
-        : m_Link(link), m_Sequence(sequence), m_Hid(hid)
+        : m_Link(link),
+          m_Sequence(sequence),
+          m_Hid(hid)
     {
     }
 
