@@ -38,6 +38,11 @@ CConnectDlg::CConnectDlg(wxWindow* parent, ComPortSource ports)
     CreateControls();
     SetClientSize(DialogUnitsToPixelsSize(DIALOG_WIDTH, DIALOG_HEIGHT));
 
+    // With no Cancel button the toolkit would take Escape and the window's close for a
+    // click on Link, which changes the connection type; both cancel instead, and Enter
+    // presses Link.
+    SetEscapeId(wxID_NONE);
+    Bind(wxEVT_CHAR_HOOK, &CConnectDlg::OnCharHook, this);
     Bind(wxEVT_INIT_DIALOG, &CConnectDlg::OnInitDialog, this);
     Bind(wxEVT_RADIOBUTTON, &CConnectDlg::OnRadioNotCom, this, IDC_RADIO_USB);
     Bind(wxEVT_RADIOBUTTON, &CConnectDlg::OnRadioNotCom, this, IDC_RADIO_WIFI);
@@ -130,7 +135,31 @@ void CConnectDlg::OnOK(wxCommandEvent&)
     // Tells a reply wait under way that the link it waits on is no longer the one chosen.
     g_bInterfaceChanged = m_nType != g_nConnectType ? 1 : 0;
     g_nConnectType = m_nType;
+    End(wxID_OK);
+}
+
+void CConnectDlg::OnCharHook(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode()) {
+    case WXK_ESCAPE:
+        End(wxID_CANCEL);
+        return;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER: {
+        // Link is the default button: Enter presses it wherever the focus is.
+        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+        click.SetEventObject(m_btnOK);
+        m_btnOK->GetEventHandler()->ProcessEvent(click);
+        return;
+    }
+    default:
+        event.Skip();
+    }
+}
+
+void CConnectDlg::End(int code)
+{
     // Shown without a modal loop the dialog only hides, and its caller reads the code.
-    SetReturnCode(wxID_OK);
-    EndDialog(wxID_OK);
+    SetReturnCode(code);
+    EndDialog(code);
 }

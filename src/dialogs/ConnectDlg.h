@@ -35,6 +35,8 @@ private:
     void OnRadioCom(wxCommandEvent& event);
     void OnSelchangeCom(wxCommandEvent& event);
     void OnOK(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void End(int code);
 
     void FillComPorts();
     // The members from the radio group, and back.

@@ -48,6 +48,9 @@ CDeviceDlg::CDeviceDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Device")
     CreateControls();
     SetClientSize(DialogUnitsToPixelsSize(DIALOG_WIDTH, DIALOG_HEIGHT));
 
+    // The window's close cancels; the toolkit would otherwise take it for a click on OK,
+    // the only button.
+    SetEscapeId(wxID_NONE);
     Bind(wxEVT_INIT_DIALOG, &CDeviceDlg::OnInitDialog, this);
     Bind(wxEVT_CHAR_HOOK, &CDeviceDlg::OnCharHook, this);
     // A choice in either list is what the dialog returns, so both are heard.

@@ -71,6 +71,15 @@ void Choose(wxChoice& list, const wxString& item)
     list.GetEventHandler()->ProcessEvent(choice);
 }
 
+// A key as the dialog first hears it, before the control with the focus does.
+void PressKey(wxDialog& dialog, int code)
+{
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = code;
+    key.SetEventObject(&dialog);
+    dialog.GetEventHandler()->ProcessEvent(key);
+}
+
 // Shows the dialog (which initialises it) and waits for its first paint.
 void ShowAndPaint(wxDialog& dialog)
 {
@@ -240,6 +249,58 @@ TEST_F(ConnectDialogs, RunsModallyAndEndsWithOkOnTheLinkButton)
     EXPECT_EQ(dialog.ShowModal(), wxID_OK);
     EXPECT_EQ(g_nConnectType, CONNECT_WIFI);
     EXPECT_EQ(g_bInterfaceChanged, 1);
+}
+
+// Ways of leaving a dialog without its OK button.
+enum class Leave { Escape, CloseWindow };
+
+void LeaveBy(wxDialog& dialog, Leave how)
+{
+    if (how == Leave::CloseWindow) {
+        dialog.Close();
+        return;
+    }
+    PressKey(dialog, WXK_ESCAPE);
+}
+
+class ConnectDialogLeft : public ConnectDialogs, public testing::WithParamInterface<Leave> {};
+
+TEST_P(ConnectDialogLeft, WithoutLinkCancelsAndKeepsTheConnectionType)
+{
+    AddMachinePorts();
+    g_nConnectType = CONNECT_USB;
+    g_bInterfaceChanged = 0;
+    CConnectDlg dialog(nullptr, ports);
+    dialog.CallAfter([&] {
+        Click(ControlOf<CButtonRadio>(dialog, CConnectDlg::IDC_RADIO_COM));
+        LeaveBy(dialog, GetParam());
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    EXPECT_EQ(g_nConnectType, CONNECT_USB);
+    EXPECT_EQ(g_bInterfaceChanged, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ConnectDialogLeft, testing::Values(Leave::Escape, Leave::CloseWindow),
+                         [](const testing::TestParamInfo<Leave>& way) {
+                             return std::string(way.param == Leave::Escape ? "Escape" : "CloseWindow");
+                         });
+
+TEST_F(ConnectDialogs, EnterPressesLink)
+{
+    CConnectDlg dialog(nullptr, ports);
+    dialog.CallAfter([&] {
+        Click(ControlOf<CButtonRadio>(dialog, CConnectDlg::IDC_RADIO_COM));
+        PressKey(dialog, WXK_RETURN);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_EQ(g_nConnectType, CONNECT_COM);
+}
+
+TEST_F(ConnectDialogs, ClosingTheDeviceDialogsWindowCancels)
+{
+    CDeviceDlg dialog(nullptr);
+    dialog.CallAfter([&] { dialog.Close(); });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
 }
 
 TEST_F(ConnectDialogs, ConnectDialogInChinese)
