@@ -5,5 +5,5 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
-scripts/build.sh build -DWARNINGS_AS_ERRORS=$werror
+scripts/build.sh build -DBUILD_GUI=ON -DWARNINGS_AS_ERRORS=$werror
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
