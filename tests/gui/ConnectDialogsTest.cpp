@@ -202,13 +202,14 @@ TEST_F(ConnectDialogs, ChoosingComAndAPortMakesThemTheResultAndTheConnectionType
     Click(ControlOf<CButtonRadio>(*dialog, CConnectDlg::IDC_RADIO_COM));
     EXPECT_TRUE(list.IsEnabled());
     EXPECT_EQ(dialog->GetType(), CONNECT_COM);
+    // The longest name the machine offers, shown whole.
+    const wxImage shot = WriteShot(*dialog, "dialog-connect");
+    EXPECT_EQ(PixelOf(shot, 3, 3), DIALOG_BACK_COLOUR);
     Choose(list, "ttyS0");
     EXPECT_EQ(dialog->GetPort(), "ttyS0");
     Click(ControlOf<CButtonRadio>(*dialog, CConnectDlg::IDC_RADIO_WIFI));
     EXPECT_FALSE(list.IsEnabled());
     Click(ControlOf<CButtonRadio>(*dialog, CConnectDlg::IDC_RADIO_COM));
-    const wxImage shot = WriteShot(*dialog, "dialog-connect");
-    EXPECT_EQ(PixelOf(shot, 3, 3), DIALOG_BACK_COLOUR);
 
     EXPECT_EQ(g_nConnectType, CONNECT_USB);
     Click(ControlOf<wxButton>(*dialog, wxID_OK));
