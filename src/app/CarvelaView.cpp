@@ -7,6 +7,8 @@
 
 #include "app/Carvela.h"
 #include "app/DeviceMessageEvent.h"
+#include "controls/FileDialogST.h"
+#include "dialogs/UpgradeDlg.h"
 #include "link/DeviceMessages.h"
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
@@ -153,4 +155,34 @@ void CCarvelaView::HideProgress()
     if (!m_bProgressOverProgramDlg)
         Enable();
     m_bProgressOverProgramDlg = 0;
+}
+
+// ---- the firmware update --------------------------------------------------------------------
+
+void CCarvelaView::OpenUpgradeDialog()
+{
+    AssertNoCommLockHeld();
+    {
+        CUpgradeDlg dialog(this, *this);
+        dialog.ShowModal();
+    }
+    g_pUpgradeProgress = nullptr;
+    g_pUpgradeStatus = nullptr;
+    g_bUpgradeMode = 0;
+}
+
+int CCarvelaView::ChooseFirmwareFile()
+{
+    // Hide read-only, path and file must exist (the overwrite bit means nothing here).
+    constexpr unsigned FIRMWARE_FILE_FLAGS = 0x1806;
+    CFileDialogST dialog(true, wxEmptyString, wxEmptyString, FIRMWARE_FILE_FLAGS, "*.contr;*.mva|*.contr;*.mva||",
+                         this);
+    if (dialog.DoModal() != wxID_OK)
+        return 0;
+    return m_Link.Firmware().OnFirmwareFileChosen(dialog.GetPathName().utf8_string(), wxGetCwd().utf8_string());
+}
+
+void CCarvelaView::SendFactoryReset()
+{
+    m_Link.Session().Batches().SendCommand(SYS_FACTORY_RESET, 0);
 }

@@ -12,6 +12,7 @@
 #include "app/LinkControl.h"
 #include "app/MsgBox.h"
 #include "app/ViewLink.h"
+#include "dialogs/UpgradeHost.h"
 #include "link/LinkScreen.h"
 #include "link/Notifier.h"
 
@@ -20,7 +21,7 @@ class CDeviceMessageEvent;
 class CKTV_Data;
 class ILinkPlatform;
 
-class CCarvelaView : public wxPanel, public INotifier, public ILinkScreen {
+class CCarvelaView : public wxPanel, public INotifier, public ILinkScreen, public IUpgradeHost {
 public:
     // The document outlives the view, and so does the platform its link runs on.
     CCarvelaView(wxWindow* parent, CCarvelaDoc& document, ILinkPlatform& platform);
@@ -60,6 +61,15 @@ public:
     void OnDeviceInputSource(WPARAM_T source, LPARAM_T lParam);
     void OnDeviceMasterVolume(WPARAM_T volume, LPARAM_T lParam);
     void OnDeviceMasterMute(WPARAM_T state, LPARAM_T lParam);
+
+    // ---- the firmware update ----
+    // The firmware update dialog, modal; afterwards the update's published bar and status
+    // line are withdrawn and update mode is off. (The settings popup opens it.)
+    void OpenUpgradeDialog();
+    int ChooseFirmwareFile() override;
+    int StartUpgrade() override { return m_Link.Firmware().StartUpgrade(); }
+    int IsDeviceOpen() override { return m_Link.Session().IsDeviceOpen(); }
+    void SendFactoryReset() override;
 
     CViewLink& GetLink() { return m_Link; }
     CMsgBox& GetMsgBox() { return m_MsgBox; }

@@ -6,6 +6,8 @@
 #include "res/ArtPainters.h"
 #include "res/ControlArt.h"
 #include "res/ListAndBarArt.h"
+#include "res/UpgradeDialogArt.h"
+#include "res/UpgradeDlgMap.h"
 
 namespace {
 
@@ -45,6 +47,42 @@ void AddSelectButton(std::vector<ArtEntry>& table, int current, int normal, int 
     table.push_back(Face(current, 48, 25, S::Checked, L::Both, caption, caption));
     table.push_back(Face(normal, 48, 25, S::Normal, L::Both, caption, caption));
     table.push_back(Face(hover, 48, 25, S::Hover, L::Both, caption, caption));
+}
+
+// The firmware update dialog's buttons: faces with captions for the three that show, a
+// plain face for the two it keeps hidden. The visible ones share one width, wide enough
+// for "Factory Reset", so they stand as a column.
+void AddUpgradeButtons(std::vector<ArtEntry>& table)
+{
+    struct Look {
+        int id;
+        int width, height;
+        const char* en;
+        const char* cn;
+    };
+    static constexpr Look LOOKS[] = {
+        {IDC_UPG_FACTORY_RESET, 84, 21, "Factory Reset", "恢复出厂设置"},
+        {IDC_UPG_BROWSE, 84, 24, "Browse", "浏览"},
+        {IDC_UPG_START, 84, 21, "Start", "开始更新"},
+        {IDC_UPG_CANCEL, 36, 17, nullptr, nullptr},
+        {IDC_UPG_CLOSE, 33, 15, nullptr, nullptr},
+    };
+    static constexpr S STATES[] = {S::Normal, S::Hover, S::Pressed};
+    for (const UpgradeButtonArt& art : UPGRADE_BUTTON_ART)
+        for (const Look& look : LOOKS) {
+            if (look.id != art.id)
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                const std::size_t i = std::size_t(k);
+                if (!look.en) {
+                    table.push_back(Placeholder(art.chinese[i], look.width, look.height, STATES[i]));
+                    table.push_back(Placeholder(art.english[i], look.width, look.height, STATES[i]));
+                    continue;
+                }
+                table.push_back(Face(art.chinese[i], look.width, look.height, STATES[i], L::Chinese, look.en, look.cn));
+                table.push_back(Face(art.english[i], look.width, look.height, STATES[i], L::English, look.en, look.cn));
+            }
+        }
 }
 
 std::vector<ArtEntry> MakeTable()
@@ -165,6 +203,10 @@ std::vector<ArtEntry> MakeTable()
         Placeholder(529, 471, 211),
         Placeholder(775, 400, 60),
 
+        // ---- firmware update dialog: its ground, 286 x 114 dialog units ----
+        {IDB_UPGRADE_BACK_CN, ArtKind::Bitmap, 429, 199, S::Normal, L::Chinese, "Update File", "文件", PaintUpgradeGround},
+        {IDB_UPGRADE_BACK_EN, ArtKind::Bitmap, 429, 199, S::Normal, L::English, "Update File", "文件", PaintUpgradeGround},
+
         // ---- ids that name no picture ----
         Absent(448),
         Absent(449),
@@ -179,6 +221,7 @@ std::vector<ArtEntry> MakeTable()
             for (int id : {656 + k, 640 + k, 615 + k})
                 t.push_back(Placeholder(id, 48, 25));
     }
+    AddUpgradeButtons(t);
     // Buttons the form keeps hidden: plain faces of the right size.
     for (int j = 0; j < 4; ++j)
         for (int id : {8701 + j, 8711 + j, 8721 + j, 8731 + j})

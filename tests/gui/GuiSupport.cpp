@@ -3,12 +3,14 @@
 #include <chrono>
 
 #include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include "app/Carvela.h"
+
+// Last: its macros (None, Status, Bool) would break the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 CCarvelaApp& TheApp()
 {
@@ -50,12 +52,35 @@ void DestroyAllWindows()
 
 wxBitmap GrabScreen(const wxRect& rect)
 {
-    wxBitmap shot(rect.width, rect.height, 24);
-    wxMemoryDC memory(shot);
-    wxScreenDC screen;
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    memory.SelectObject(wxNullBitmap);
-    return shot;
+    // Read from the X server itself: the toolkit's screen context keeps giving a window's
+    // first picture, whatever it has painted since.
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return wxNullBitmap;
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, unsigned(rect.width),
+                             unsigned(rect.height), AllPlanes, ZPixmap);
+    wxImage image;
+    if (shot) {
+        image.Create(rect.width, rect.height);
+        const auto channel = [](unsigned long pixel, unsigned long mask) {
+            if (!mask)
+                return static_cast<unsigned char>(0);
+            int shift = 0;
+            while (!((mask >> shift) & 1))
+                ++shift;
+            const unsigned long top = mask >> shift;
+            return static_cast<unsigned char>(((pixel & mask) >> shift) * 255 / top);
+        };
+        for (int y = 0; y < rect.height; ++y)
+            for (int x = 0; x < rect.width; ++x) {
+                const unsigned long pixel = XGetPixel(shot, x, y);
+                image.SetRGB(x, y, channel(pixel, shot->red_mask), channel(pixel, shot->green_mask),
+                             channel(pixel, shot->blue_mask));
+            }
+        XDestroyImage(shot);
+    }
+    XCloseDisplay(display);
+    return image.IsOk() ? wxBitmap(image, 24) : wxNullBitmap;
 }
 
 void AppStartTest::TearDown()
