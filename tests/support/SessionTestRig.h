@@ -3,13 +3,15 @@
 // the HID interface, a virtual clock, claims in memory, and recorders in place of the
 // view's screen and message window. The test's thread plays the user-interface thread:
 // Drive lets virtual time pass and hands the posted messages to the session's handlers
-// as the view's message map does.
+// as the view's message map does. LinkSessionRig holds what this rig shares with the
+// real-time rig of the Wi-Fi and COM links (StreamLinkRig.h).
 
 #include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -176,18 +178,22 @@ inline bool DispatchToSession(CLinkSession& session, const PostedMessage& post)
     }
 }
 
-struct SessionRig {
+// The session and everything it is wired to, over the clock the rig runs on. Members are
+// built in the order declared (the clock before the processor, the command before the
+// communication thread) and the session ends first, then the thread, then the command.
+// The backends live here too: the session's device handle reports its close to the
+// counting backend, so the backend must outlive the session.
+template <class Clock>
+struct LinkSessionRig {
     static constexpr const char* kPath = "/dev/hidraw-sim0";
     static constexpr long kOwnPid = 4242;
-    static constexpr long kOtherPid = 5151;
 
-    CVirtualClock clock;
+    Clock clock;
     sim::CSimProcessor processor{clock};
     sim::CSimHidBackend simBackend;
     CCountingBackend backend{simBackend};
     CMemorySettingsStore settings;
-    std::set<long> running{kOwnPid, kOtherPid};
-    CSettingsClaimStore claims{settings, kOwnPid, [this](long pid) { return running.count(pid) != 0; }};
+    CSettingsClaimStore claims;
     CPostRecorder posts{&clock};
     CScreenRecorder screen{clock};
     CBarRecorder popupBar;
@@ -199,12 +205,14 @@ struct SessionRig {
 
     std::size_t delivered = 0;
     std::vector<unsigned> handled;  // the messages handed to the session, in order
-    int onlineAtTransferDone = -1;
 
-    explicit SessionRig(bool withProcessor = true)
+    // isRunning tells the claims which processes are alive; it is asked only while the
+    // session is up.
+    LinkSessionRig(bool processorOnUsb, std::function<bool(long)> isRunning)
+        : claims{settings, kOwnPid, std::move(isRunning)}
     {
         ResetProgramState();
-        if (withProcessor)
+        if (processorOnUsb)
             simBackend.AddDevice(kPath, processor);
         // The processor holds what a fresh program holds, unless a test changes it.
         SeedProcessorWithProgramState(processor);
@@ -215,11 +223,57 @@ struct SessionRig {
         session = std::make_unique<CLinkSession>(command, comm, *data, backend, claims, screen,
                                                  [this](const std::string& text) { messages.push_back(text); });
     }
-    ~SessionRig()
+    ~LinkSessionRig()
     {
         session.reset();
         comm.StopCommThread(CLOSE_LINK);
         ResetProgramState();
+    }
+    LinkSessionRig(const LinkSessionRig&) = delete;
+    LinkSessionRig& operator=(const LinkSessionRig&) = delete;
+
+    bool HasUndelivered() { return posts.Posts().size() > delivered; }
+
+    // The oldest message posted and not yet handed on, counted as handed on.
+    std::optional<PostedMessage> NextPost()
+    {
+        const std::vector<PostedMessage> all = posts.Posts();
+        if (delivered >= all.size())
+            return std::nullopt;
+        return all[delivered++];
+    }
+
+    int Count(unsigned message) const
+    {
+        int n = 0;
+        for (const unsigned m : handled)
+            n += m == message;
+        return n;
+    }
+    bool Handled(unsigned message) const { return Count(message) > 0; }
+
+    // Every request the processor received that was not a status poll.
+    std::vector<sim::SimFrame> Requests()
+    {
+        std::vector<sim::SimFrame> requests;
+        for (const sim::SimLogEntry& entry : processor.Log())
+            if (entry.valid && !IsStatusRequest(entry.request))
+                requests.push_back(entry.request);
+        return requests;
+    }
+
+    CMemorySettingsStore::Values Claims() const { return settings.ValuesOf(kClaimKey); }
+};
+
+struct SessionRig : LinkSessionRig<CVirtualClock> {
+    static constexpr long kOtherPid = 5151;
+
+    std::set<long> running{kOwnPid, kOtherPid};
+    int onlineAtTransferDone = -1;
+
+    explicit SessionRig(bool withProcessor = true)
+        : LinkSessionRig(withProcessor, [this](long pid) { return running.count(pid) != 0; })
+    {
     }
 
     // Lets time pass to a point where the communication thread holds no g_csComm and
@@ -230,13 +284,9 @@ struct SessionRig {
     // Hands every message posted since the last call to the session, in order.
     void Deliver()
     {
-        for (;;) {
-            const std::vector<PostedMessage> all = posts.Posts();
-            if (delivered >= all.size())
-                return;
-            const PostedMessage post = all[delivered++];
+        while (const std::optional<PostedMessage> post = NextPost()) {
             QuietPoint();
-            Dispatch(post);
+            Dispatch(*post);
         }
     }
 
@@ -265,20 +315,12 @@ struct SessionRig {
                 return true;
             const IClock::TimePoint now = clock.Now();
             if (now >= end) {
-                if (posts.Posts().size() > delivered)
+                if (HasUndelivered())
                     continue;
                 return false;
             }
-            clock.RunUntil([&] { return posts.Posts().size() > delivered || done(); }, end - now);
+            clock.RunUntil([&] { return HasUndelivered() || done(); }, end - now);
         }
-    }
-
-    bool Handled(unsigned message) const
-    {
-        for (const unsigned m : handled)
-            if (m == message)
-                return true;
-        return false;
     }
 
     // Connected and read back: the live settings have been unpacked.
@@ -286,16 +328,4 @@ struct SessionRig {
     {
         return Drive([&] { return Handled(WM_LIVE_SETTINGS_READ); }, limit);
     }
-
-    // Every request the processor received that was not a status poll.
-    std::vector<sim::SimFrame> Requests()
-    {
-        std::vector<sim::SimFrame> requests;
-        for (const sim::SimLogEntry& entry : processor.Log())
-            if (entry.valid && !IsStatusRequest(entry.request))
-                requests.push_back(entry.request);
-        return requests;
-    }
-
-    CMemorySettingsStore::Values Claims() const { return settings.ValuesOf(kClaimKey); }
 };

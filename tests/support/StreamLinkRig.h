@@ -7,7 +7,7 @@
 
 #include <chrono>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,55 +15,22 @@
 #include "link/SteadyClock.h"
 #include "support/SessionTestRig.h"
 
-struct StreamLinkRig {
-    CSteadyClock clock;
-    sim::CSimProcessor processor{clock};
-    sim::CSimHidBackend noHid;  // holds no processor: this rig's link is not USB
-    CMemorySettingsStore settings;
-    CSettingsClaimStore claims{settings, 4242, [](long) { return true; }};
-    CPostRecorder posts{&clock};
-    CScreenRecorder screen{clock};
-    CBarRecorder popupBar;
-    std::vector<std::string> messages;
-    CKTVCommand command;
-    CCommThread comm{clock, command};
-    std::unique_ptr<CKTV_Data> data;
-    std::unique_ptr<CLinkSession> session;
+// The session's HID backend holds no processor: this rig's link is not USB.
+struct StreamLinkRig : LinkSessionRig<CSteadyClock> {
     // The link's own handlers of messages the session does not handle.
     std::function<void(const PostedMessage&)> linkHandler;
 
-    std::size_t delivered = 0;
-    std::vector<unsigned> handled;
-
-    explicit StreamLinkRig(int connectType)
+    explicit StreamLinkRig(int connectType) : LinkSessionRig(false, [](long) { return true; })
     {
-        ResetProgramState();
-        SeedProcessorWithProgramState(processor);
-        data = std::make_unique<CKTV_Data>();
-        data->LoadFromImage(g_CurImage, 0);
-        command.SetOwner(&posts);
-        g_pDisplayProgress = &popupBar;
-        session = std::make_unique<CLinkSession>(command, comm, *data, noHid, claims, screen,
-                                                 [this](const std::string& text) { messages.push_back(text); });
         g_nConnectType = connectType;
-    }
-    ~StreamLinkRig()
-    {
-        comm.StopCommThread(CLOSE_LINK);
-        session.reset();
-        ResetProgramState();
     }
 
     void Deliver()
     {
-        for (;;) {
-            const std::vector<PostedMessage> all = posts.Posts();
-            if (delivered >= all.size())
-                return;
-            const PostedMessage post = all[delivered++];
-            handled.push_back(post.message);
-            if (!DispatchToSession(*session, post) && linkHandler)
-                linkHandler(post);
+        while (const std::optional<PostedMessage> post = NextPost()) {
+            handled.push_back(post->message);
+            if (!DispatchToSession(*session, *post) && linkHandler)
+                linkHandler(*post);
         }
     }
 
@@ -80,23 +47,5 @@ struct StreamLinkRig {
                 return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-    }
-
-    int Count(unsigned message) const
-    {
-        int n = 0;
-        for (const unsigned m : handled)
-            n += m == message;
-        return n;
-    }
-    bool Handled(unsigned message) const { return Count(message) > 0; }
-
-    std::vector<sim::SimFrame> Requests()
-    {
-        std::vector<sim::SimFrame> requests;
-        for (const sim::SimLogEntry& entry : processor.Log())
-            if (entry.valid && !IsStatusRequest(entry.request))
-                requests.push_back(entry.request);
-        return requests;
     }
 };
