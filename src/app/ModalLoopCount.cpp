@@ -5,8 +5,13 @@
 #include <wx/app.h>
 #include <wx/defs.h>
 
+#include "model/SharedDefine.h"
+
 int CModalLoopCount::Enter(wxDialog* /*dialog*/)
 {
+    // Every modal loop of the program passes here, file dialogs included: the
+    // communication thread would wait for g_csComm behind the box (debug builds stop).
+    AssertNoCommLockHeld();
     ++m_nRunning;
     return wxID_NONE;  // the dialog runs as usual
 }

@@ -2,7 +2,8 @@
 // Counts the modal loops that run now: message boxes, file dialogs and modal dialogs all
 // pass the toolkit's modal hook. While one runs, the handler that started it is still
 // below it on the stack, so work that would destroy the windows such a handler uses must
-// wait until the last loop has ended.
+// wait until the last loop has ended. Debug builds also stop here when a loop starts
+// with g_csComm held.
 //
 // User-interface thread only. Made with the application object, before any other hook,
 // so that a hook that answers a box itself (as the GUI tests' does) keeps this one from
