@@ -84,11 +84,7 @@ CUpgradeDlg::CUpgradeDlg(wxWindow* parent, IUpgradeHost& host)
     Bind(wxEVT_PAINT, &CUpgradeDlg::OnPaint, this);
     Bind(wxEVT_CLOSE_WINDOW, &CUpgradeDlg::OnClose, this);
     Bind(wxEVT_CHAR_HOOK, &CUpgradeDlg::OnCharHook, this);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnStart(); }, IDC_UPG_START);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowse(); }, IDC_UPG_BROWSE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCloseButton(); }, IDC_UPG_CLOSE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnFactoryReset(); }, IDC_UPG_FACTORY_RESET);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancelButton(); }, IDC_UPG_CANCEL);
+    Bind(wxEVT_BUTTON, &CUpgradeDlg::OnButton, this);
 }
 
 CUpgradeDlg::~CUpgradeDlg()
@@ -109,15 +105,14 @@ void CUpgradeDlg::CreateControls()
 
     const wxRect ports = RectOf(IDC_UPG_COM_PORTS);
     m_pComPorts = Placed(new wxComboBox(this, IDC_UPG_COM_PORTS, wxEmptyString, ports.GetTopLeft(),
-                                        wxSize(ports.width, wxDefaultCoord), 0, nullptr,
-                                        wxCB_DROPDOWN | wxCB_SORT));
+                                        wxSize(ports.width, wxDefaultCoord), 0, nullptr, wxCB_DROPDOWN | wxCB_SORT));
 
     m_pCloseButton = MakeButton(this, IDC_UPG_CLOSE);
     m_pCloseButton->Disable();
 
     const wxRect fileGroup = RectOf(IDC_UPG_FILE_GROUP);
-    m_pFileGroup = Placed(new CSxGroupBox(this, IDC_UPG_FILE_GROUP, "Hex File", fileGroup.GetTopLeft(),
-                                          fileGroup.GetSize()));
+    m_pFileGroup =
+        Placed(new CSxGroupBox(this, IDC_UPG_FILE_GROUP, "Hex File", fileGroup.GetTopLeft(), fileGroup.GetSize()));
     m_pFileGroup->Disable();
     const wxRect interfaceGroup = RectOf(IDC_UPG_INTERFACE_GROUP);
     m_pInterfaceGroup = Placed(new CSxGroupBox(this, IDC_UPG_INTERFACE_GROUP, "Communication interface",
@@ -226,6 +221,30 @@ void CUpgradeDlg::CloseWith(int code)
 
 // ---- handlers -----------------------------------------------------------------------------
 
+namespace {
+
+struct ButtonRoute {
+    int id;
+    void (CUpgradeDlg::*handler)();
+};
+
+constexpr ButtonRoute BUTTON_ROUTES[] = {
+    {IDC_UPG_START, &CUpgradeDlg::OnStart},         {IDC_UPG_BROWSE, &CUpgradeDlg::OnBrowse},
+    {IDC_UPG_CLOSE, &CUpgradeDlg::OnCloseButton},   {IDC_UPG_FACTORY_RESET, &CUpgradeDlg::OnFactoryReset},
+    {IDC_UPG_CANCEL, &CUpgradeDlg::OnCancelButton},
+};
+
+}  // namespace
+
+void CUpgradeDlg::OnButton(wxCommandEvent& event)
+{
+    for (const ButtonRoute& route : BUTTON_ROUTES)
+        if (route.id == event.GetId()) {
+            (this->*route.handler)();
+            return;
+        }
+}
+
 void CUpgradeDlg::OnStart()
 {
     if (g_bUpgradeMode)
@@ -257,8 +276,8 @@ void CUpgradeDlg::OnFactoryReset()
     if (RefuseWhileUpdating())
         return;
     AssertNoCommLockHeld();
-    const int answer = wxMessageBox(Lang(RESET_QUESTION_CN, RESET_QUESTION_EN), APP_TITLE,
-                                    wxYES_NO | wxICON_EXCLAMATION, this);
+    const int answer =
+        wxMessageBox(Lang(RESET_QUESTION_CN, RESET_QUESTION_EN), APP_TITLE, wxYES_NO | wxICON_EXCLAMATION, this);
     if (answer != wxYES)
         return;
     if (m_host.IsDeviceOpen())

@@ -78,6 +78,7 @@ private:
     bool RefuseWhileUpdating();
     // Ends the dialog with the code, modal or not.
     void CloseWith(int code);
+    void OnButton(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnPaint(wxPaintEvent& event);
     void OnCharHook(wxKeyEvent& event);
@@ -100,8 +101,8 @@ private:
     CBitButton* m_pBrowse = nullptr;
     std::array<CButtonRadio*, 3> m_radios{};  // USB, Wi-Fi, COM
 
-    int m_nInterface = 0;   // 0 USB, 1 Wi-Fi, 2 COM
-    int m_bConnected = 0;   // the last Start's result: the search for the processor runs
+    int m_nInterface = 0;  // 0 USB, 1 Wi-Fi, 2 COM
+    int m_bConnected = 0;  // the last Start's result: the search for the processor runs
     std::string m_strComName;
     std::array<wxBitmap, 2> m_backgrounds;  // Chinese, English
 

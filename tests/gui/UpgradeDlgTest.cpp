@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <gmock/gmock.h>
+#include <wx/app.h>
 #include <wx/combobox.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -63,8 +64,8 @@ protected:
         auto* message = dynamic_cast<wxMessageDialogBase*>(dialog);
         if (!message)
             return wxID_NONE;
-        boxes.push_back({message->GetMessage().utf8_string(), dialog->GetTitle().utf8_string(),
-                         message->GetMessageDialogStyle()});
+        boxes.push_back(
+            {message->GetMessage().utf8_string(), dialog->GetTitle().utf8_string(), message->GetMessageDialogStyle()});
         if (message->GetMessageDialogStyle() & wxYES_NO)
             return answerYes ? wxID_YES : wxID_NO;
         return wxID_OK;
@@ -218,8 +219,7 @@ TEST_F(UpgradeDialog, ProcessorUpdateMovesTheBarFollowsTheTextsAndSucceedsOnTheL
     EXPECT_TRUE(dialog->IsShown());
     Click(dialog->BrowseButton());
     EXPECT_EQ(chooser.requests.size(), 1u) << "Browse is refused while the update runs";
-    EXPECT_EQ(messages.Texts(),
-              (std::vector<std::string>{"Don't close up the update!", "Don't close up the update!"}));
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Don't close up the update!", "Don't close up the update!"}));
     messages.boxes.clear();
 
     ASSERT_TRUE(UpdateEnded());
@@ -330,8 +330,7 @@ TEST_F(UpgradeDialog, WindowKeepsHandlingEventsWhileTheProcessorIsSearchedFor)
     platform.PlugIn();
     ASSERT_TRUE(UpdateEnded());
     PumpEvents(200);
-    EXPECT_EQ(messages.Texts(),
-              (std::vector<std::string>{"Don't close up the update!", "Update successfully!"}));
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Don't close up the update!", "Update successfully!"}));
 }
 
 TEST_F(UpgradeDialog, RefusedFileLeavesTheLinkOpenAndEmptiesTheUnreadablePath)
@@ -417,6 +416,37 @@ TEST_P(FactoryReset, AsksAndActsOnTheAnswer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, FactoryReset, testing::ValuesIn(RESET_CASES));
+
+CUpgradeDlg* OpenUpgradeDlg()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* open = dynamic_cast<CUpgradeDlg*>(window))
+            return open;
+    return nullptr;
+}
+
+TEST_F(UpgradeDialog, TheViewOpensItModalAndAfterwardsWithdrawsWhatItPublished)
+{
+    ASSERT_TRUE(Start(""));
+    bool sawIt = false;
+    // Runs inside the dialog's modal loop.
+    wxTheApp->CallAfter([&] {
+        CUpgradeDlg* open = OpenUpgradeDlg();
+        ASSERT_NE(open, nullptr);
+        sawIt = true;
+        EXPECT_TRUE(open->IsModal());
+        EXPECT_NE(g_pUpgradeProgress.load(), nullptr);
+        EXPECT_NE(g_pUpgradeStatus.load(), nullptr);
+        open->Close();
+    });
+    g_pMainView->OpenUpgradeDialog();
+    EXPECT_TRUE(sawIt);
+    EXPECT_EQ(g_pUpgradeProgress.load(), nullptr);
+    EXPECT_EQ(g_pUpgradeStatus.load(), nullptr);
+    EXPECT_EQ(g_bUpgradeMode, 0);
+    PumpEvents(100);
+    EXPECT_EQ(OpenUpgradeDlg(), nullptr) << "made for this opening only";
+}
 
 TEST_F(UpgradeDialog, HiddenControlsKeepTheirStateAndNeverShow)
 {
