@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
+#include "controls/logic/FilePath.h"
 #include "model/SharedDefine.h"
 
 std::vector<wxString> WxFileChooser::Open(const FileRequest& request)
@@ -14,7 +15,9 @@ std::vector<wxString> WxFileChooser::Open(const FileRequest& request)
         style |= wxFD_MULTIPLE;
     if (request.mustExist)
         style |= wxFD_FILE_MUST_EXIST;
-    wxFileDialog dialog(request.parent, request.title, request.folder, request.fileName, request.wildcard, style);
+    // A file to open is found whatever the case of its extension, as on Windows.
+    const wxString wildcard = wxString::FromUTF8(CaseInsensitiveWildcard(request.wildcard.utf8_string()));
+    wxFileDialog dialog(request.parent, request.title, request.folder, request.fileName, wildcard, style);
     if (dialog.ShowModal() != wxID_OK)
         return {};
     wxArrayString paths;

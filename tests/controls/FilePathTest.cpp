@@ -86,3 +86,14 @@ TEST(FileSelection, AnEmptyBufferGivesOneEmptyResult)
 }
 
 }  // namespace
+
+TEST(FileWildcard, PatternsMatchEitherCaseAndDescriptionsStay)
+{
+    EXPECT_EQ(CaseInsensitiveWildcard("Firmware (*.contr;*.mva)|*.contr;*.mva"),
+              "Firmware (*.contr;*.mva)|*.[cC][oO][nN][tT][rR];*.[mM][vV][aA]");
+    EXPECT_EQ(CaseInsensitiveWildcard("A|*.dsps|B (*.dspa)|*.dspa"),
+              "A|*.[dD][sS][pP][sS]|B (*.dspa)|*.[dD][sS][pP][aA]");
+    EXPECT_EQ(CaseInsensitiveWildcard("固件|*.mva"), "固件|*.[mM][vV][aA]");
+    EXPECT_EQ(CaseInsensitiveWildcard("*.mva;*.*"), "*.[mM][vV][aA];*.*");  // a bare pattern list
+    EXPECT_EQ(CaseInsensitiveWildcard(""), "");
+}

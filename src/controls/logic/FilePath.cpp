@@ -1,5 +1,6 @@
 #include "controls/logic/FilePath.h"
 
+#include <cctype>
 #include <filesystem>
 
 namespace {
@@ -88,4 +89,28 @@ std::string NextPathName(const std::string& buffer, FilePosition& position, unsi
     const std::string name = EntryAt(buffer, position, separator);
     position = EntryAfter(buffer, position, separator);
     return JoinFolderAndName(folder, name);
+}
+
+std::string CaseInsensitiveWildcard(const std::string& wildcard)
+{
+    // Fields alternate description, patterns, description, patterns ...
+    std::string result;
+    bool inPatterns = wildcard.find('|') == std::string::npos;  // a bare pattern list
+    for (const char c : wildcard) {
+        if (c == '|') {
+            inPatterns = !inPatterns;
+            result += c;
+            continue;
+        }
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (inPatterns && u < 0x80 && std::isalpha(u)) {
+            result += '[';
+            result += static_cast<char>(std::tolower(u));
+            result += static_cast<char>(std::toupper(u));
+            result += ']';
+        } else {
+            result += c;
+        }
+    }
+    return result;
 }

@@ -35,3 +35,9 @@ std::string NextPathName(const std::string& buffer, FilePosition& position, unsi
 
 // folder + name, with a separator between them unless the folder ends in one.
 std::string JoinFolderAndName(const std::string& folder, const std::string& name);
+
+// The wildcard of a file dialog ("Description|*.mva;*.contr|...") with every letter of its
+// patterns matching either case ("*.[mM][vV][aA]"), as file dialogs on Windows match them;
+// the descriptions stay as they are. Firmware files come as "name.MVA", which a plain
+// "*.mva" pattern would hide where patterns are case-sensitive.
+std::string CaseInsensitiveWildcard(const std::string& wildcard);
