@@ -28,10 +28,11 @@ constexpr DialogUnitRect RADIO_COM{14, 51, 132, 10};
 constexpr DialogUnitRect COMBO_COM{150, 50, 64, 155};
 constexpr DialogUnitRect BUTTON_OK{87, 69, 50, 14};
 
-} // namespace
+}  // namespace
 
 CConnectDlg::CConnectDlg(wxWindow* parent, ComPortSource ports)
-    : wxDialog(parent, wxID_ANY, "Link"), m_portSource(std::move(ports))
+    : wxDialog(parent, wxID_ANY, "Link"),
+      m_portSource(std::move(ports))
 {
     SetFont(FontOfHeight(DIALOG_FONT_HEIGHT));
     SetBackgroundColour(g_brDialogBack.GetColour());
@@ -56,12 +57,12 @@ void CConnectDlg::CreateControls()
     // In the order the keyboard moves through them: the radio group, the list, the button.
     m_radioUsb = new CButtonRadio(this, IDC_RADIO_USB, "Use the USB connect to the device", PositionOf(RADIO_USB),
                                   SizeOf(RADIO_USB), wxRB_GROUP);
-    m_radioWifi = new CButtonRadio(this, IDC_RADIO_WIFI, "Use the WIFI connect to the device",
-                                   PositionOf(RADIO_WIFI), SizeOf(RADIO_WIFI));
+    m_radioWifi = new CButtonRadio(this, IDC_RADIO_WIFI, "Use the WIFI connect to the device", PositionOf(RADIO_WIFI),
+                                   SizeOf(RADIO_WIFI));
     m_radioCom = new CButtonRadio(this, IDC_RADIO_COM, "Use the COM connect to the device", PositionOf(RADIO_COM),
                                   SizeOf(RADIO_COM));
-    m_comboCom = new wxChoice(this, IDC_COMBO_COM, PositionOf(COMBO_COM),
-                              wxSize(DialogUnitsToPixelsX(COMBO_COM.width), -1));
+    m_comboCom =
+        new wxChoice(this, IDC_COMBO_COM, PositionOf(COMBO_COM), wxSize(DialogUnitsToPixelsX(COMBO_COM.width), -1));
     m_btnOK = new wxButton(this, wxID_OK, "Link", PositionOf(BUTTON_OK), SizeOf(BUTTON_OK));
     m_btnOK->SetDefault();
 }
@@ -141,9 +142,7 @@ void CConnectDlg::OnOK(wxCommandEvent&)
 void CConnectDlg::OnCharHook(wxKeyEvent& event)
 {
     switch (event.GetKeyCode()) {
-    case WXK_ESCAPE:
-        End(wxID_CANCEL);
-        return;
+    case WXK_ESCAPE: End(wxID_CANCEL); return;
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER: {
         // Link is the default button: Enter presses it wherever the focus is.
@@ -152,8 +151,7 @@ void CConnectDlg::OnCharHook(wxKeyEvent& event)
         m_btnOK->GetEventHandler()->ProcessEvent(click);
         return;
     }
-    default:
-        event.Skip();
+    default: event.Skip();
     }
 }
 

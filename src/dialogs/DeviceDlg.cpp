@@ -39,7 +39,7 @@ void Fill(wxChoice& list, const std::vector<std::string>& items, int selected)
         list.SetSelection(selected);
 }
 
-} // namespace
+}  // namespace
 
 CDeviceDlg::CDeviceDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Device")
 {
@@ -96,11 +96,8 @@ void CDeviceDlg::OnCharHook(wxKeyEvent& event)
     switch (event.GetKeyCode()) {
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
-    case WXK_ESCAPE:
-        SetFocus();
-        return;
-    default:
-        event.Skip();
+    case WXK_ESCAPE: SetFocus(); return;
+    default: event.Skip();
     }
 }
 

@@ -9,9 +9,8 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix)
 {
     if (prefix.size() > text.size())
         return false;
-    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](unsigned char a, unsigned char b) {
-        return std::tolower(a) == std::tolower(b);
-    });
+    return std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 int FindPrefix(const std::vector<std::string>& items, const std::string& prefix, int firstSearched)
@@ -40,10 +39,9 @@ int FindFirstUsbPort(const std::vector<SComPortInfo>& ports, const std::vector<s
     return -1;
 }
 
-} // namespace
+}  // namespace
 
-ComPortChoice ChooseComPort(const std::vector<SComPortInfo>& ports, const std::string& remembered,
-                            int firstSearched)
+ComPortChoice ChooseComPort(const std::vector<SComPortInfo>& ports, const std::string& remembered, int firstSearched)
 {
     ComPortChoice choice;
     for (const SComPortInfo& port : ports)

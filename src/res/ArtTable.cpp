@@ -204,8 +204,10 @@ std::vector<ArtEntry> MakeTable()
         Placeholder(775, 400, 60),
 
         // ---- firmware update dialog: its ground, 286 x 114 dialog units ----
-        {IDB_UPGRADE_BACK_CN, ArtKind::Bitmap, 429, 199, S::Normal, L::Chinese, "Update File", "文件", PaintUpgradeGround},
-        {IDB_UPGRADE_BACK_EN, ArtKind::Bitmap, 429, 199, S::Normal, L::English, "Update File", "文件", PaintUpgradeGround},
+        {IDB_UPGRADE_BACK_CN, ArtKind::Bitmap, 429, 199, S::Normal, L::Chinese, "Update File", "文件",
+         PaintUpgradeGround},
+        {IDB_UPGRADE_BACK_EN, ArtKind::Bitmap, 429, 199, S::Normal, L::English, "Update File", "文件",
+         PaintUpgradeGround},
 
         // ---- ids that name no picture ----
         Absent(448),

@@ -402,4 +402,4 @@ TEST_F(ConnectDialogs, EnterAndEscapeTypedOnTheDeviceDialogLeaveItOpen)
     EXPECT_TRUE(openAfterEscape);
 }
 
-} // namespace
+}  // namespace

@@ -39,18 +39,17 @@ TEST_P(ComPortPreselection, SelectsTheItemAndReturnsItsWholeText)
     EXPECT_EQ(choice.port, c.port);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ComPortPreselection,
-    testing::Values(
-        // The remembered port itself, in any case.
-        PreselectCase{"ttyS1", 0, 1, "ttyS1"}, PreselectCase{"TTYusb1", 0, 3, "ttyUSB1"},
-        // A prefix selects the first item it begins, and the port is that item's whole text.
-        PreselectCase{"ttyS", 0, 0, "ttyS0"}, PreselectCase{"ttyU", 0, 2, "ttyUSB0"},
-        // The search may start further down the list and wrap round to its top.
-        PreselectCase{"ttyS", 1, 1, "ttyS1"}, PreselectCase{"ttyS0", 2, 0, "ttyS0"},
-        // A name that no item begins, and no name at all, take the first USB port.
-        PreselectCase{"ttyACM0", 0, 2, "ttyUSB0"}, PreselectCase{"", 0, 2, "ttyUSB0"},
-        PreselectCase{"NULL", 0, 2, "ttyUSB0"}));
+INSTANTIATE_TEST_SUITE_P(Cases, ComPortPreselection,
+                         testing::Values(
+                             // The remembered port itself, in any case.
+                             PreselectCase{"ttyS1", 0, 1, "ttyS1"}, PreselectCase{"TTYusb1", 0, 3, "ttyUSB1"},
+                             // A prefix selects the first item it begins, and the port is that item's whole text.
+                             PreselectCase{"ttyS", 0, 0, "ttyS0"}, PreselectCase{"ttyU", 0, 2, "ttyUSB0"},
+                             // The search may start further down the list and wrap round to its top.
+                             PreselectCase{"ttyS", 1, 1, "ttyS1"}, PreselectCase{"ttyS0", 2, 0, "ttyS0"},
+                             // A name that no item begins, and no name at all, take the first USB port.
+                             PreselectCase{"ttyACM0", 0, 2, "ttyUSB0"}, PreselectCase{"", 0, 2, "ttyUSB0"},
+                             PreselectCase{"NULL", 0, 2, "ttyUSB0"}));
 
 TEST(ComPortChoice, WithoutUsbPortsTheFirstPortIsTaken)
 {
@@ -78,4 +77,4 @@ TEST(ComPortChoice, PortsWithoutDisplayNameAreLeftOutAndTheUsbPortStillFound)
     EXPECT_EQ(choice.port, "ttyUSB3");
 }
 
-} // namespace
+}  // namespace

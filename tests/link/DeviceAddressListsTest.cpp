@@ -54,4 +54,4 @@ TEST(DeviceAddressLists, AnItemNamesItsLeadingNumber)
     EXPECT_EQ(AddressOfItem("99999999999"), 0);
 }
 
-} // namespace
+}  // namespace
