@@ -247,6 +247,49 @@ const std::vector<FormControl>& FormControls()
     return controls;
 }
 
+namespace {
+
+struct CaptionRun {
+    int first, last;
+    const char* const* captions;  // one a control, first..last
+};
+
+constexpr const char* CURVE_CAPTIONS[12] = {"Line1", "Line", "Line", "Line", "Line", "Line",
+                                            "Line",  "Line", "Line", "Line", "Line", "Line"};
+constexpr const char* STRIP_LABELS[12] = {"CH1",   "CH2", "CH3", "CH4",  "CH5",  "CH6",
+                                          "CH7/8", "CH8", "CH9", "CH10", "CH11", "CH12"};
+constexpr const char* SPEAKER_NAMES[18] = {"CH1",  "CH2",  "CH3",  "CH4",  "CH5",  "CH6",  "CH7",  "CH8",  "CH9",
+                                           "CH10", "CH11", "CH12", "CH13", "CH14", "CH15", "CH16", "CH17", "CH18"};
+constexpr const char* POLARITY[8] = {"POL", "POL", "POL", "POL", "POL", "POL", "POL", "POL"};
+constexpr const char* FEATURES[4] = {"Program", "System", "Report", "Quit"};
+constexpr const char* LINKS[3] = {"link34", "Link56", "linkall"};
+constexpr const char* POSITIONS[4] = {"1", "2", "3", "4"};
+constexpr const char* UPS[6] = {"Up", "Up", "Up", "Up", "Up", "Up"};
+constexpr const char* DOWNS[6] = {"Down", "Down", "Down", "Down", "Down", "Down"};
+constexpr const char* MODE_FILES[2] = {"Open", "Save"};
+constexpr const char* CONNECT[1] = {"Connect"};
+constexpr const char* RESET[1] = {"Reset"};
+constexpr const char* EDIT_DELAY[1] = {"editDelay"};
+constexpr const char* POS_MODE[1] = {"posmode"};
+constexpr const char* POS_NAME[1] = {"PosName"};
+
+constexpr CaptionRun CAPTIONS[] = {
+    {1413, 1413, CONNECT},       {1944, 1951, POLARITY},   {2103, 2114, CURVE_CAPTIONS}, {2428, 2439, STRIP_LABELS},
+    {2700, 2717, SPEAKER_NAMES}, {2228, 2228, RESET},      {8801, 8804, FEATURES},       {2246, 2246, EDIT_DELAY},
+    {2248, 2250, LINKS},         {2066, 2069, POSITIONS},  {2072, 2072, POS_MODE},       {8914, 8919, UPS},
+    {8920, 8925, DOWNS},         {2070, 2071, MODE_FILES}, {1483, 1483, POS_NAME},
+};
+
+}  // namespace
+
+const char* FormControlCaption(int id)
+{
+    for (const CaptionRun& run : CAPTIONS)
+        if (id >= run.first && id <= run.last)
+            return run.captions[id - run.first];
+    return "";
+}
+
 const FormControl* FindFormControl(int id)
 {
     const std::vector<FormControl>& controls = FormControls();

@@ -46,3 +46,7 @@ const std::vector<FormControl>& FormControls();
 
 // The row of the control with this id, or null when the form binds no such control.
 const FormControl* FindFormControl(int id);
+
+// The caption the form gives the control ("" for none). Skinned controls show their
+// pictures instead; the caption is still the control's label.
+const char* FormControlCaption(int id);
