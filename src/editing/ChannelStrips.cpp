@@ -1,0 +1,137 @@
+#include "editing/ChannelStrips.h"
+
+#include "controls/BitmapSlider.h"
+#include "controls/ControlEvents.h"
+#include "controls/NumEdit.h"
+#include "controls/NumSpin.h"
+#include "controls/XPButton.h"
+#include "editing/FormControls.h"
+#include "model/KTV_Data.h"
+#include "model/KTV_OutData.h"
+
+namespace {
+
+constexpr int LAST = OUTPUT_COUNT - 1;
+
+bool IsGainSlider(int id)
+{
+    return id >= CChannelStrips::GAIN_SLIDER && id <= CChannelStrips::GAIN_SLIDER + LAST;
+}
+
+}  // namespace
+
+CChannelStrips::CChannelStrips(CFormControls& controls, CKTV_Data& data) : m_Controls(controls), m_Data(data) {}
+
+void CChannelStrips::Bind(wxWindow& form)
+{
+    form.Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent& event) { ToggleChannelMute(event.GetId() - MUTE_BUTTON); }, MUTE_BUTTON,
+        MUTE_BUTTON + LAST);
+    form.Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent& event) { ToggleChannelPhase(event.GetId() - POLARITY_BUTTON); },
+        POLARITY_BUTTON, POLARITY_BUTTON + LAST);
+    // Typing into the edit and stepping its spin take the same path.
+    form.Bind(
+        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnChannelGain(event.GetId() - GAIN_EDIT); }, GAIN_EDIT,
+        GAIN_EDIT + LAST);
+    form.Bind(
+        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnChannelGain(event.GetId() - GAIN_SPIN); }, GAIN_SPIN,
+        GAIN_SPIN + LAST);
+    form.Bind(
+        EVT_SLIDER_MOVING, [this](CControlEvent& event) { OnSliderMoving(event.GetId()); }, GAIN_SLIDER,
+        GAIN_SLIDER + LAST);
+    form.Bind(
+        EVT_SLIDER_MOVED, [this](CControlEvent& event) { OnSliderChanged(event.GetId()); }, GAIN_SLIDER,
+        GAIN_SLIDER + LAST);
+}
+
+CKTV_OutData& CChannelStrips::Output(int ch)
+{
+    return *m_Data.GetOutput(ch);
+}
+
+void CChannelStrips::ToggleChannelMute(int ch)
+{
+    CKTV_OutData& output = Output(ch);
+    const std::uint8_t on = output.GetOn() ? 0 : 1;
+    output.SetOn(on);
+    m_Controls.Get<CXPButton>(MUTE_BUTTON + ch).SetState(on);
+}
+
+void CChannelStrips::ToggleChannelPhase(int ch)
+{
+    CKTV_OutData& output = Output(ch);
+    const std::uint8_t inverted = output.GetPolarity() ? 0 : 1;
+    output.SetPolarity(inverted);
+    m_Controls.Get<CXPButton>(POLARITY_BUTTON + ch).SetState(inverted);
+}
+
+void CChannelStrips::OnChannelGain(int ch)
+{
+    const int value = m_Controls.Get<CNumSpin>(GAIN_SPIN + ch).GetPos();
+    m_Controls.Get<CBitmapSlider>(GAIN_SLIDER + ch).SetPos(value);
+    SetGain(ch, value);
+}
+
+void CChannelStrips::SetGainFromSlider(int ch)
+{
+    const int value = m_Controls.Get<CBitmapSlider>(GAIN_SLIDER + ch).GetPos();
+    m_Controls.Get<CNumSpin>(GAIN_SPIN + ch).SetPos(value);
+    SetGain(ch, value);
+}
+
+// A press into the edit, or a slider let go where it was, tells the same value again:
+// that marks nothing.
+void CChannelStrips::SetGain(int ch, int value)
+{
+    CKTV_OutData& output = Output(ch);
+    if (value == output.GetGain())
+        return;
+    output.SetGain(std::uint16_t(value));
+    ShowLinkedGains(ch);
+}
+
+void CChannelStrips::ShowLinkedGains(int ch)
+{
+    for (int i = 0; i < OUTPUT_COUNT; ++i)
+        if (i != ch && g_nLinkGroup[std::size_t(i)] == g_nLinkGroup[std::size_t(ch)])
+            ShowGain(i, Output(i).GetGain());
+}
+
+void CChannelStrips::ShowGain(int ch, int value)
+{
+    m_Controls.Get<CNumSpin>(GAIN_SPIN + ch).SetPos(value);
+    m_Controls.Get<CBitmapSlider>(GAIN_SLIDER + ch).SetPos(value);
+}
+
+void CChannelStrips::RefreshChannelStrip(int ch)
+{
+    CKTV_OutData& output = Output(ch);
+    m_Controls.Get<CXPButton>(POLARITY_BUTTON + ch).SetState(output.GetPolarity());
+    ShowGain(ch, output.GetGain());
+}
+
+void CChannelStrips::RefreshStrips()
+{
+    for (int ch = 0; ch < OUTPUT_COUNT; ++ch) {
+        m_Controls.Get<CXPButton>(MUTE_BUTTON + ch).SetState(Output(ch).GetOn());
+        RefreshChannelStrip(ch);
+    }
+}
+
+bool CChannelStrips::OnSliderMoving(int id)
+{
+    if (!IsGainSlider(id))
+        return false;
+    SetGainFromSlider(id - GAIN_SLIDER);
+    return true;
+}
+
+bool CChannelStrips::OnSliderChanged(int id)
+{
+    if (!IsGainSlider(id))
+        return false;
+    SetGainFromSlider(id - GAIN_SLIDER);
+    m_Controls.Get<CNumEdit>(id - GAIN_SLIDER + GAIN_EDIT).SetFocus();
+    return true;
+}

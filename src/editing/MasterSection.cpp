@@ -1,0 +1,269 @@
+#include "editing/MasterSection.h"
+
+#include "controls/BitmapSlider.h"
+#include "controls/ComBoxBtn.h"
+#include "controls/ControlEvents.h"
+#include "controls/NumEdit.h"
+#include "controls/NumSpin.h"
+#include "controls/XPButton.h"
+#include "editing/DropListChoice.h"
+#include "editing/FormControls.h"
+#include "editing/MasterStatus.h"
+#include "editing/ViewQueue.h"
+#include "model/DataDefine.h"
+#include "model/SharedDefine.h"
+
+namespace {
+
+constexpr int EXTRA_LEVEL_MAX = 400;
+constexpr int LAST_EXTRA = EXTRA_LEVEL_COUNT - 1;
+
+// The poll serves the pending flags only while online; offline the next read-back
+// brings the processor's values anyway.
+void MarkForPoll(std::atomic<int>& flag)
+{
+    if (g_bOnline)
+        flag = 1;
+}
+
+int ExtraLevelOffset(int i)
+{
+    return SB_EXTRA_LEVELS + 2 * i;
+}
+
+}  // namespace
+
+CMasterSection::CMasterSection(CFormControls& controls, IViewQueue& queue) : m_Controls(controls), m_Queue(queue) {}
+
+void CMasterSection::Bind(wxWindow& form)
+{
+    form.Bind(
+        EVT_NEN_CHANGED, [this](CControlEvent&) { OnMasterVolumeEdit(); }, VOLUME_EDIT, VOLUME_SPIN);
+    form.Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnMasterMuteButton(); }, MUTE_BUTTON);
+    form.Bind(
+        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnExtraLevelEdit(event.GetId() - EXTRA_LEVEL_EDIT); },
+        EXTRA_LEVEL_EDIT, EXTRA_LEVEL_EDIT + LAST_EXTRA);
+    form.Bind(
+        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnExtraLevelEdit(event.GetId() - EXTRA_LEVEL_SPIN); },
+        EXTRA_LEVEL_SPIN, EXTRA_LEVEL_SPIN + LAST_EXTRA);
+    form.Bind(
+        EVT_SLIDER_MOVING, [this](CControlEvent& event) { OnSliderMoving(event.GetId()); }, VOLUME_SLIDER);
+    form.Bind(
+        EVT_SLIDER_MOVED, [this](CControlEvent& event) { OnSliderChanged(event.GetId()); }, VOLUME_SLIDER);
+    form.Bind(
+        EVT_SLIDER_MOVING, [this](CControlEvent& event) { OnSliderMoving(event.GetId()); }, EXTRA_LEVEL_SLIDER,
+        EXTRA_LEVEL_SLIDER + LAST_EXTRA);
+    form.Bind(
+        EVT_SLIDER_MOVED, [this](CControlEvent& event) { OnSliderChanged(event.GetId()); }, EXTRA_LEVEL_SLIDER,
+        EXTRA_LEVEL_SLIDER + LAST_EXTRA);
+    for (const int list : {INPUT_SOURCE_LIST, LEVEL_LIST})
+        BindDropListChoice(form, list, [this](int notifyId) { return OnDropListSelect(notifyId); });
+}
+
+// ---- master volume and mute -------------------------------------------------------------------
+
+bool CMasterSection::StoreMasterVolume(int volume)
+{
+    CommLock lock(g_csComm);
+    if (GetS16(g_SysBlock.data() + SB_MASTER_VOLUME) == volume)
+        return false;
+    SetU16(g_SysBlock.data() + SB_MASTER_VOLUME, std::uint16_t(volume));
+    // The button is about to show sound on: the block that goes out says so too.
+    g_SysBlock[SB_MASTER_MUTE] = MASTER_SOUND_ON;
+    return true;
+}
+
+void CMasterSection::OnMasterVolumeEdit()
+{
+    const int volume = m_Controls.Get<CNumSpin>(VOLUME_SPIN).GetPos();
+    m_Controls.Get<CBitmapSlider>(VOLUME_SLIDER).SetPos(volume);
+    if (!StoreMasterVolume(volume))
+        return;
+    m_Controls.Get<CXPButton>(MUTE_BUTTON).SetState(MASTER_SOUND_ON);
+    m_Queue.SendCommand(SYS_MASTER, 0);
+}
+
+void CMasterSection::OnMasterVolumeSlider(bool bSettled)
+{
+    const int volume = m_Controls.Get<CBitmapSlider>(VOLUME_SLIDER).GetPos();
+    m_Controls.Get<CNumSpin>(VOLUME_SPIN).SetPos(volume);
+    if (StoreMasterVolume(volume)) {
+        m_Controls.Get<CXPButton>(MUTE_BUTTON).SetState(MASTER_SOUND_ON);
+        // A drag moves the volume many times a second: the poll sends the latest value.
+        MarkForPoll(g_bMasterDirty);
+    }
+    if (bSettled)
+        m_Controls.Get<CNumEdit>(VOLUME_EDIT).SetFocus();
+}
+
+void CMasterSection::OnMasterMuteButton()
+{
+    CXPButton& button = m_Controls.Get<CXPButton>(MUTE_BUTTON);
+    const int state = button.GetState() ? MASTER_MUTED : MASTER_SOUND_ON;
+    button.SetState(unsigned(state));
+    {
+        CommLock lock(g_csComm);
+        g_SysBlock[SB_MASTER_MUTE] = std::uint8_t(state);
+    }
+    m_Queue.SendCommand(SYS_MASTER, 0);
+}
+
+// ---- the lists ------------------------------------------------------------------------------------
+
+bool CMasterSection::OnDropListSelect(int notifyId)
+{
+    int list = 0, offset = 0;
+    if (notifyId == INPUT_SOURCE_NOTIFY) {
+        list = INPUT_SOURCE_LIST;
+        offset = SB_INPUT_SOURCE;
+    } else if (notifyId == LEVEL_NOTIFY) {
+        list = LEVEL_LIST;
+        offset = SB_LEVEL_INDEX;
+    } else {
+        return false;
+    }
+    const int index = m_Controls.Get<CComBoxBtn>(list).GetCurSel();
+    if (index < 0)
+        return true;
+    {
+        CommLock lock(g_csComm);
+        if (g_SysBlock[std::size_t(offset)] == index)
+            return true;
+        g_SysBlock[std::size_t(offset)] = std::uint8_t(index);
+    }
+    m_Queue.SendCommand(SYS_MASTER, 0);
+    return true;
+}
+
+// ---- extra levels ---------------------------------------------------------------------------------
+
+void CMasterSection::StoreExtraLevel(int i, int value)
+{
+    {
+        CommLock lock(g_csComm);
+        std::uint8_t* level = g_SysBlock.data() + ExtraLevelOffset(i);
+        if (GetS16(level) == value)
+            return;
+        SetU16(level, std::uint16_t(value));
+    }
+    MarkForPoll(g_bExtraLevelDirty);
+}
+
+void CMasterSection::OnExtraLevelEdit(int i)
+{
+    const int value = m_Controls.Get<CNumSpin>(EXTRA_LEVEL_SPIN + i).GetPos();
+    m_Controls.Get<CBitmapSlider>(EXTRA_LEVEL_SLIDER + i).SetPos(value);
+    StoreExtraLevel(i, value);
+}
+
+void CMasterSection::SetExtraLevelFromSlider(int i)
+{
+    const int value = m_Controls.Get<CBitmapSlider>(EXTRA_LEVEL_SLIDER + i).GetPos();
+    m_Controls.Get<CNumSpin>(EXTRA_LEVEL_SPIN + i).SetPos(value);
+    StoreExtraLevel(i, value);
+}
+
+bool CMasterSection::OnSliderMoving(int id)
+{
+    if (id == VOLUME_SLIDER) {
+        OnMasterVolumeSlider(false);
+        return true;
+    }
+    if (id < EXTRA_LEVEL_SLIDER || id > EXTRA_LEVEL_SLIDER + LAST_EXTRA)
+        return false;
+    SetExtraLevelFromSlider(id - EXTRA_LEVEL_SLIDER);
+    // The extra levels hand the focus to their edit whether moving or settled.
+    m_Controls.Get<CNumEdit>(id - EXTRA_LEVEL_SLIDER + EXTRA_LEVEL_EDIT).SetFocus();
+    return true;
+}
+
+bool CMasterSection::OnSliderChanged(int id)
+{
+    if (id == VOLUME_SLIDER) {
+        OnMasterVolumeSlider(true);
+        return true;
+    }
+    return OnSliderMoving(id);
+}
+
+// ---- the processor's own changes -------------------------------------------------------------------
+// The reply parser compares the processor's status with these copies on the
+// communication thread, so they change only with g_csComm held.
+
+void CMasterSection::OnDeviceMasterVolume(WPARAM_T volume)
+{
+    if (!IsShowableMasterVolume(volume))
+        return;
+    {
+        CommLock lock(g_csComm);
+        SetU16(g_SysBlock.data() + SB_MASTER_VOLUME, std::uint16_t(volume));
+    }
+    ShowMasterVolume(int(volume));
+}
+
+void CMasterSection::OnDeviceMasterMute(WPARAM_T state)
+{
+    if (!IsShowableMasterMute(state))
+        return;
+    {
+        CommLock lock(g_csComm);
+        g_SysBlock[SB_MASTER_MUTE] = std::uint8_t(state);
+    }
+    m_Controls.Get<CXPButton>(MUTE_BUTTON).SetState(unsigned(state));
+}
+
+void CMasterSection::OnDeviceInputSource(WPARAM_T source)
+{
+    if (!IsShowableInputSource(source))
+        return;
+    {
+        CommLock lock(g_csComm);
+        g_InputSource = std::uint8_t(source);
+        g_SysBlock[SB_INPUT_SOURCE] = g_InputSource;
+    }
+    m_Controls.Get<CComBoxBtn>(INPUT_SOURCE_LIST).SetCurSel(int(source));
+}
+
+// ---- refresh -----------------------------------------------------------------------------------------
+
+void CMasterSection::ShowMasterVolume(int volume)
+{
+    m_Controls.Get<CNumSpin>(VOLUME_SPIN).SetPos(volume);
+    m_Controls.Get<CBitmapSlider>(VOLUME_SLIDER).SetPos(volume);
+}
+
+void CMasterSection::RefreshMaster()
+{
+    int mute = 0, volume = 0, level = 0, source = 0;
+    {
+        CommLock lock(g_csComm);
+        mute = g_SysBlock[SB_MASTER_MUTE];
+        volume = GetS16(g_SysBlock.data() + SB_MASTER_VOLUME);
+        level = g_SysBlock[SB_LEVEL_INDEX];
+        if (g_SysBlock[SB_INPUT_SOURCE] >= INPUT_SOURCE_COUNT)
+            g_SysBlock[SB_INPUT_SOURCE] = INPUT_SOURCE_COUNT - 1;
+        source = g_SysBlock[SB_INPUT_SOURCE];
+    }
+    m_Controls.Get<CXPButton>(MUTE_BUTTON).SetState(unsigned(mute));
+    // A volume the slider cannot show leaves the controls as they are, without a message.
+    if (IsShowableMasterVolume(WPARAM_T(volume)))
+        ShowMasterVolume(volume);
+    m_Controls.Get<CComBoxBtn>(LEVEL_LIST).SetCurSel(level);
+    m_Controls.Get<CComBoxBtn>(INPUT_SOURCE_LIST).SetCurSel(source);
+}
+
+void CMasterSection::RefreshExtraLevels()
+{
+    for (int i = 0; i < EXTRA_LEVEL_COUNT; ++i) {
+        int value = 0;
+        {
+            CommLock lock(g_csComm);
+            value = GetS16(g_SysBlock.data() + ExtraLevelOffset(i));
+        }
+        if (value < 0 || value > EXTRA_LEVEL_MAX)
+            continue;
+        m_Controls.Get<CNumSpin>(EXTRA_LEVEL_SPIN + i).SetPos(value);
+        m_Controls.Get<CBitmapSlider>(EXTRA_LEVEL_SLIDER + i).SetPos(value);
+    }
+}
