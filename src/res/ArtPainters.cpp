@@ -60,10 +60,3 @@ void PaintPlaceholder(wxGraphicsContext& gc, const ArtEntry& entry, const char* 
 {
     FillRoundedFace(gc, 0, 0, entry.width, entry.height, FaceColour(entry.state), ART_BUTTON_CORNER);
 }
-
-void PaintGround(wxGraphicsContext& gc, const ArtEntry& entry, const char* /*caption*/)
-{
-    gc.SetBrush(wxBrush(ART_GROUND));
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.DrawRectangle(0, 0, entry.width, entry.height);
-}

@@ -14,8 +14,6 @@
 void PaintFace(wxGraphicsContext& gc, const ArtEntry& entry, const char* caption);
 // A plain face, no caption: pictures of controls that no one sees.
 void PaintPlaceholder(wxGraphicsContext& gc, const ArtEntry& entry, const char* caption);
-// The form's ground, for the backgrounds until their screens draw them.
-void PaintGround(wxGraphicsContext& gc, const ArtEntry& entry, const char* caption);
 
 // Shared steps for painters.
 wxColour FaceColour(ArtState state);

@@ -5,6 +5,7 @@
 
 #include "res/ArtPainters.h"
 #include "res/ControlArt.h"
+#include "res/FormBackgroundArt.h"
 #include "res/ListAndBarArt.h"
 #include "res/UpgradeDialogArt.h"
 #include "res/UpgradeDlgMap.h"
@@ -89,8 +90,8 @@ std::vector<ArtEntry> MakeTable()
 {
     std::vector<ArtEntry> t = {
         // ---- the form's backgrounds ----
-        {284, ArtKind::Bitmap, 1280, 686, S::Normal, L::English, "", "", PaintGround},
-        {285, ArtKind::Bitmap, 1280, 686, S::Normal, L::Chinese, "", "", PaintGround},
+        {284, ArtKind::Bitmap, 1280, 686, S::Normal, L::English, "", "", PaintFormBackground},
+        {285, ArtKind::Bitmap, 1280, 686, S::Normal, L::Chinese, "", "", PaintFormBackground},
 
         // ---- top bar ----
         Face(8753, 60, 23, S::Normal, L::English, "Connect", "连接"),

@@ -200,7 +200,8 @@ void PaintCurveGlyph(wxGraphicsContext& gc, const ArtEntry& entry, const char*)
 
 void PaintRadioDot(wxGraphicsContext& gc, const ArtEntry& entry, const char*)
 {
-    FillAll(gc, entry, ART_PANEL);
+    // Clear round the ring: the form's picture shows through, so the unit names beside the
+    // buttons read as one row with them.
     const double d = std::min(entry.width, entry.height) - 3;
     const double x = (entry.width - d) / 2, y = (entry.height - d) / 2;
     const bool checked = IsChecked(entry.state);
