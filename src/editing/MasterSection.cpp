@@ -11,20 +11,13 @@
 #include "editing/MasterStatus.h"
 #include "editing/ViewQueue.h"
 #include "model/DataDefine.h"
+#include "model/KTV_Data.h"
 #include "model/SharedDefine.h"
 
 namespace {
 
 constexpr int EXTRA_LEVEL_MAX = 400;
 constexpr int LAST_EXTRA = EXTRA_LEVEL_COUNT - 1;
-
-// The poll serves the pending flags only while online; offline the next read-back
-// brings the processor's values anyway.
-void MarkForPoll(std::atomic<int>& flag)
-{
-    if (g_bOnline)
-        flag = 1;
-}
 
 int ExtraLevelOffset(int i)
 {
@@ -91,7 +84,7 @@ void CMasterSection::OnMasterVolumeSlider(bool bSettled)
     if (StoreMasterVolume(volume)) {
         m_Controls.Get<CXPButton>(MUTE_BUTTON).SetState(MASTER_SOUND_ON);
         // A drag moves the volume many times a second: the poll sends the latest value.
-        MarkForPoll(g_bMasterDirty);
+        CKTV_Data::MarkMasterDirty();
     }
     if (bSettled)
         m_Controls.Get<CNumEdit>(VOLUME_EDIT).SetFocus();
@@ -147,7 +140,7 @@ void CMasterSection::StoreExtraLevel(int i, int value)
             return;
         SetU16(level, std::uint16_t(value));
     }
-    MarkForPoll(g_bExtraLevelDirty);
+    CKTV_Data::MarkExtraLevelDirty();
 }
 
 void CMasterSection::OnExtraLevelEdit(int i)
