@@ -8,26 +8,43 @@
 #include "app/Carvela.h"
 #include "app/DeviceMessageEvent.h"
 #include "controls/FileDialogST.h"
+#include "controls/NumEdit.h"
+#include "controls/XPButton.h"
 #include "dialogs/UpgradeDlg.h"
+#include "editing/FormIds.h"
+#include "editing/FormKeys.h"
+#include "editing/FormLanguage.h"
+#include "editing/FormSetup.h"
+#include "editing/SpeakerRoles.h"
 #include "link/DeviceMessages.h"
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
+#include "res/Art.h"
 #include "res/SharedObjects.h"
 
 CCarvelaView* g_pMainView = nullptr;
 
+namespace {
+
+constexpr int BACKGROUND_EN = 284;
+constexpr int BACKGROUND_CN = 285;
+
+}  // namespace
+
 CCarvelaView::CCarvelaView(wxWindow* parent, CCarvelaDoc& document, ILinkPlatform& platform)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
+    : CSkinPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(FORM_WIDTH, FORM_HEIGHT)),
       m_pDocument(&document),
+      m_Controls(*this),
       m_Link(platform, document.m_KtvData, *this, [this](const std::string& text) { m_MsgBox.Show(text); })
 {
     SetBackgroundColour(g_brDialogBack.GetColour());
-    Bind(EVT_DEVICE_MESSAGE, &CCarvelaView::OnDeviceMessage, this);
+    BindHandlers();
 }
 
 CCarvelaView::~CCarvelaView()
 {
+    m_pKeys.reset();
     // Closing other than by the close button (the frame's close, the task bar): the
     // thread must be gone before anything of the view, and the claim goes exactly once.
     if (!m_bClosing) {
@@ -38,18 +55,226 @@ CCarvelaView::~CCarvelaView()
         g_pMainView = nullptr;
 }
 
+void CCarvelaView::BindHandlers()
+{
+    Bind(EVT_DEVICE_MESSAGE, &CCarvelaView::OnDeviceMessage, this);
+    Bind(wxEVT_LEFT_DOWN, &CCarvelaView::OnLButtonDown, this);
+    Bind(wxEVT_MOTION, &CCarvelaView::OnMouseMove, this);
+    Bind(wxEVT_LEFT_UP, &CCarvelaView::OnLButtonUp, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, &CCarvelaView::OnCaptureLost, this);
+
+    const auto button = [this](int id, void (CCarvelaView::*handler)()) {
+        Bind(
+            wxEVT_BUTTON, [this, handler](wxCommandEvent&) { (this->*handler)(); }, id);
+    };
+    button(ID_CONNECT, &CCarvelaView::OnConnectButton);
+    button(ID_MINIMIZE, &CCarvelaView::OnMinimizeButton);
+    button(ID_CLOSE, &CCarvelaView::OnCloseButton);
+    button(ID_LANGUAGE, &CCarvelaView::OnLanguageButton);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent& e) { m_Selection.OnChannelButton(e.GetId() - ID_SELECT_FIRST); },
+        ID_SELECT_FIRST, ID_SELECT_FIRST + SELECT_BUTTONS - 1);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent& e) { m_Selection.OnSpeakerPictureButton(e.GetId()); }, ID_PICTURE_FIRST,
+        ID_PICTURE_FIRST + SPEAKER_POSITIONS - 1);
+}
+
+void CCarvelaView::BindDocumentData()
+{
+    m_pKtvData = &m_pDocument->m_KtvData;
+}
+
 void CCarvelaView::OnInitialUpdate()
 {
     m_szAppDir = wxGetCwd().utf8_string();
     m_bClosing = 0;
     g_pMainView = this;
     m_Link.SetOwner(this);
-    m_pKtvData = &m_pDocument->m_KtvData;
-    m_Link.StartDeviceNotices();
+    m_bmpBackCn = ArtBitmap(BACKGROUND_CN);
+    m_bmpBackEn = ArtBitmap(BACKGROUND_EN);
+    BindDocumentData();
+    m_nOpenSourceDlg = 0;
+    m_bCh56Two = 0;
+    InitControls();
+    ApplyLanguage();
+    LoadOutputsFromLiveImage();
+    RefreshAllControls();
+    m_Link.StartDeviceNotices([this] { UpdateConnectButton(); });
+    ApplyWorkMode();
     m_MsgBox.Create(this);
     m_Link.LoadUpgradeSettings(m_szAppDir);
+    // The whole form drags the window; the rectangle stays as the form was laid out.
+    m_rcDrag = wxRect(0, 0, FORM_WIDTH, FORM_HEIGHT);
+    m_bDragging = 0;
+    m_pKeys = std::make_unique<CFormKeys>(*this, m_Controls, [] { return nullptr; });
     Post(WM_AUTO_CONNECT, 0, 0);
 }
+
+void CCarvelaView::InitControls()
+{
+    InitFormControls(m_Controls, *this);
+    m_nCurChannel = 0;
+    SelectChannel(0);
+}
+
+void CCarvelaView::LoadOutputsFromLiveImage()
+{
+    for (int i = 0; i < OUTPUT_COUNT; ++i) {
+        std::array<std::uint8_t, OUTPUT_BLOCK_SIZE> block{};
+        {
+            CommLock lock(g_csComm);
+            const auto live = OutputBlockOf(std::as_const(g_CurImage), i);
+            std::copy(live.begin(), live.end(), block.begin());
+        }
+        m_pKtvData->GetOutRoute().LoadChannel(block, i);
+    }
+}
+
+void CCarvelaView::ApplyWorkMode()
+{
+    if (wxWindow* mainWindow = wxGetTopLevelParent(this))
+        mainWindow->SetLabel(wxString::FromUTF8(g_strTitle));
+    ApplyWorkMode1Defaults();
+    SelectChannel(m_nCurChannel);
+}
+
+void CCarvelaView::ApplyWorkMode1Defaults()
+{
+    constexpr int PEAKING = 0, HIGH_SHELF = 2;
+    CMusic_InData* music = m_pKtvData->GetMusicIn(0);
+    music->GetBand(6)->SetType(PEAKING);
+    music->GetBand(8)->SetType(HIGH_SHELF);
+    // Outputs 0..5 offer every slope on both crossover filters.
+    constexpr int FULL_SLOPE_LIST = 0, OUTPUTS_WITH_SLOPE_LIST = 6;
+    for (int k = 0; k < OUTPUTS_WITH_SLOPE_LIST; ++k) {
+        CKTV_OutData* out = m_pKtvData->GetOutput(k);
+        out->GetHpf()->SetSlopeList(FULL_SLOPE_LIST);
+        out->GetLpf()->SetSlopeList(FULL_SLOPE_LIST);
+    }
+}
+
+// ---- language -------------------------------------------------------------------------------
+
+void CCarvelaView::ApplyLanguage()
+{
+    g_bChineseMsg = g_bChinese;
+    ApplyFormLanguage(m_Controls, *this, g_bChinese != 0);
+    SetPicture(g_bChinese ? m_bmpBackCn : m_bmpBackEn);
+    // The controls that look transparent paint the new background under themselves, and
+    // the edits take its colour under them (turning their colouring on again does).
+    for (wxWindow* child : GetChildren()) {
+        if (auto* edit = dynamic_cast<CNumEdit*>(child))
+            edit->EnableColouring(true);
+        child->Refresh();
+    }
+}
+
+void CCarvelaView::OnLanguageButton()
+{
+    g_bChinese = !g_bChinese;
+    g_bChineseMsg = g_bChinese;
+    ApplyLanguage();
+    Update();
+}
+
+void CCarvelaView::OnLanguageCommand()
+{
+    g_bChinese = !g_bChinese;
+    ApplyLanguage();
+}
+
+// ---- refresh and channel selection ------------------------------------------------------------
+
+void CCarvelaView::RefreshAllControls()
+{
+    BindDocumentData();
+    m_Refresh.RefreshMasterSection();
+    m_Refresh.RefreshChannelStrips(*m_pKtvData);
+    RefreshSpeakerDelaySpins();
+    m_Refresh.RefreshInputSource();
+    if (g_nCurPage == 3)
+        m_Controls.Get<CXPButton>(ID_CURVE_FIRST + g_nCurChannel).SetState(1);
+    ResetLinkControls();
+    RefreshRoutingMatrix();
+    RefreshChannelTypeButtons();
+    RefreshExtraLevels();
+    DoSelectChannel(g_nCurChannel);
+}
+
+std::optional<int> CCarvelaView::FindChannelByType(std::uint8_t role) const
+{
+    return ::FindChannelByType(role, std::span<const std::uint8_t>(g_ChannelType.data(), OUTPUT_COUNT));
+}
+
+int CCarvelaView::GetPictureButtonId(std::uint8_t role)
+{
+    return ::GetPictureButtonId(role);
+}
+
+int CCarvelaView::GetDelaySpinId(std::uint8_t role)
+{
+    return ::GetDelaySpinId(role);
+}
+
+int CCarvelaView::IsLinkModeButtonOn(int id)
+{
+    return m_Controls.Get<CXPButton>(id).GetState() ? 1 : 0;
+}
+
+// ---- the title area ---------------------------------------------------------------------------
+
+void CCarvelaView::OnLButtonDown(wxMouseEvent& event)
+{
+    const wxPoint at = event.GetPosition();
+    if (m_rcDrag.Contains(at)) {
+        if (!HasCapture())
+            CaptureMouse();
+        m_ptDragStart = at;
+        m_bDragging = 1;
+    }
+    event.Skip();
+}
+
+void CCarvelaView::OnMouseMove(wxMouseEvent& event)
+{
+    if (m_bDragging)
+        if (wxWindow* mainWindow = wxGetTopLevelParent(this))
+            mainWindow->Move(ClientToScreen(event.GetPosition()) - m_ptDragStart);
+    event.Skip();
+}
+
+void CCarvelaView::OnLButtonUp(wxMouseEvent& event)
+{
+    m_bDragging = 0;
+    if (HasCapture())
+        ReleaseMouse();
+    event.Skip();
+}
+
+void CCarvelaView::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    // Whatever took the mouse (a message box opening) ends the drag: later moves over
+    // the form must not move the window.
+    m_bDragging = 0;
+}
+
+void CCarvelaView::OnMinimizeButton()
+{
+    if (auto* mainWindow = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this)))
+        mainWindow->Iconize(true);
+}
+
+void CCarvelaView::OnCloseButton()
+{
+    StopCommThread(KEEP_LINK_OPEN);
+    ReleaseDeviceClaim();
+    m_bClosing = 1;
+    // The view may be gone once the close request has been handled: touch nothing after.
+    if (wxWindow* mainWindow = wxGetTopLevelParent(this))
+        mainWindow->Close();
+}
+
+// ---- the link ---------------------------------------------------------------------------------
 
 int CCarvelaView::StopCommThread(int bClose)
 {
@@ -67,14 +292,15 @@ void CCarvelaView::SetLinkControl(std::unique_ptr<ILinkControl> link)
     m_pLinkControl = m_pLinkControlInPlace ? m_pLinkControlInPlace.get() : &m_Link;
 }
 
-void CCarvelaView::OnCloseButton()
+void CCarvelaView::OnConnectButton()
 {
-    StopCommThread(KEEP_LINK_OPEN);
-    ReleaseDeviceClaim();
-    m_bClosing = 1;
-    // The view may be gone once the close request has been handled: touch nothing after.
-    if (wxWindow* mainWindow = wxGetTopLevelParent(this))
-        mainWindow->Close();
+    m_Link.Session().OnConnect();
+    UpdateConnectButton();
+}
+
+void CCarvelaView::UpdateConnectButton()
+{
+    ShowConnectState(m_Controls, g_bChinese != 0, g_bOnline == 1);
 }
 
 // ---- device messages ----------------------------------------------------------------------
@@ -113,8 +339,11 @@ void CCarvelaView::OnDeviceMessage(CDeviceMessageEvent& event)
     for (const Route& route : ROUTES)
         if (route.message == event.Message()) {
             route.handler(*this, event.WParam(), event.LParam());
-            return;
+            break;
         }
+    // Connecting, identifying, reading back and losing the link all move the program
+    // online or offline.
+    UpdateConnectButton();
 }
 
 // The reply parser compares the processor's status with these copies on the

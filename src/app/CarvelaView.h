@@ -1,60 +1,108 @@
 #pragma once
 // The one main view: the window the whole parameter screen lives on, and the window the
-// device link reports to. For now it is the form's empty background with the link
-// behind it: it connects at start-up, follows plugging and unplugging, and handles the
-// device's messages; the form's controls come with their own work.
+// device link reports to. It holds every control of the form, painted over the form's
+// background of the display language, sets them up once, shows the model in them, keeps
+// the current channel, stands in for the missing caption (drag by the background,
+// minimise, close) and owns the link behind the form. Its handlers are grouped by
+// subject in classes of editing/; the view keeps what other code calls as one-line
+// forwarders. User-interface thread only, except Post.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include <wx/panel.h>
+#include <wx/bitmap.h>
 
 #include "app/LinkControl.h"
 #include "app/MsgBox.h"
 #include "app/ViewLink.h"
+#include "controls/SkinPanel.h"
 #include "dialogs/UpgradeHost.h"
+#include "editing/ChannelSelection.h"
+#include "editing/FormControls.h"
+#include "editing/FormRefresh.h"
 #include "link/LinkScreen.h"
 #include "link/Notifier.h"
 
 class CCarvelaDoc;
 class CDeviceMessageEvent;
+class CFormKeys;
 class CKTV_Data;
 class ILinkPlatform;
 
-class CCarvelaView : public wxPanel, public INotifier, public ILinkScreen, public IUpgradeHost {
+class CCarvelaView : public CSkinPanel, public INotifier, public ILinkScreen, public IUpgradeHost {
 public:
-    // The document outlives the view, and so does the platform its link runs on.
+    // The form's size in pixels: its background picture's.
+    static constexpr int FORM_WIDTH = 1280;
+    static constexpr int FORM_HEIGHT = 686;
+    // The language toggle of the Chinese settings popup.
+    static constexpr int ID_LANGUAGE_COMMAND = 32774;
+
+    // The document outlives the view, and so does the platform its link runs on. Every
+    // control of the form exists once this returns.
     CCarvelaView(wxWindow* parent, CCarvelaDoc& document, ILinkPlatform& platform);
     ~CCarvelaView() override;
 
     CCarvelaDoc* GetDocument() const { return m_pDocument; }
+    void BindDocumentData();
 
     // Runs once, right after the view's window exists: binds the view to the document's
-    // parameter model, prepares the link and queues the first connection attempt, which
-    // runs once start-up has returned and the window is on screen.
+    // parameter model, sets up every control, applies the language, loads the outputs
+    // from the live image and shows them, prepares the link and queues the first
+    // connection attempt, which runs once start-up has returned and the window is on screen.
     void OnInitialUpdate();
+    void InitControls();
+    // Title, model defaults and the current channel again.
+    void ApplyWorkMode();
+    void ApplyWorkMode1Defaults();
 
+    // ---- language ----
+    void ApplyLanguage();
+    void OnLanguageButton();
+    void OnLanguageCommand();
+
+    // ---- refresh and channel selection ----
+    void RefreshAllControls() override;
+    void RefreshSpeakerDelaySpins() { m_Refresh.RefreshSpeakerDelaySpins(*m_pKtvData); }
+    void RefreshExtraLevels() { m_Refresh.RefreshExtraLevels(); }
+    void RefreshChannelTypeButtons() { m_Refresh.RefreshChannelTypeButtons(); }
+    void RefreshRoutingMatrix() { m_Refresh.RefreshRoutingMatrix(*m_pKtvData); }
+    void ResetLinkControls() { m_Selection.ResetLinkControls(*m_pKtvData); }
+    void SelectChannel(int channel) { DoSelectChannel(channel); }
+    void DoSelectChannel(int channel) { m_Selection.DoSelectChannel(channel); }
+    std::optional<int> FindChannelByType(std::uint8_t role) const;
+    static int GetPictureButtonId(std::uint8_t role);
+    static int GetDelaySpinId(std::uint8_t role);
+
+    // ---- the title area ----
+    void OnMinimizeButton();
+    // The form's close button: stops the link and gives up the device claim itself, so
+    // that the view's destruction has nothing left to do, then closes the main window.
+    void OnCloseButton();
+
+    // ---- the link ----
     int StopCommThread(int bClose);
     int ReleaseDeviceClaim();
     // Puts another implementation in place of the link's own for the two calls above.
     void SetLinkControl(std::unique_ptr<ILinkControl> link);
-
-    // The form's close button: stops the link and gives up the device claim itself, so
-    // that the view's destruction has nothing left to do, then closes the main window.
-    void OnCloseButton();
+    // Connects, or disconnects while the link is open; with no processor the message
+    // window says so.
+    void OnConnectButton();
+    // The Connect button's skin: connected exactly while the program is online.
+    void UpdateConnectButton();
 
     // Queues a device message to the view; any thread.
     void Post(unsigned message, WPARAM_T wParam, LPARAM_T lParam) override;
 
     // ---- the screen as the link sees it ----
-    // The form has no controls, no progress bar and no file dialog yet: there is nothing
-    // to refresh or reset, no link-mode button is on, and no all-presets file is chosen.
+    // The form's own progress bar and the link display belong to the device messages'
+    // work; no all-presets file is chosen yet.
     void ShowProgress(int bOverProgramDlg) override;
     void HideProgress() override;
     IProgressSink* FormProgress() override { return nullptr; }
-    void RefreshAllControls() override {}
     void ResetLinkDisplay() override {}
-    int IsLinkModeButtonOn(int /*id*/) override { return 0; }
+    int IsLinkModeButtonOn(int id) override;
     int ChooseAllPresetsFile() override { return 0; }
 
     // ---- the processor's own changes of the master section ----
@@ -73,15 +121,34 @@ public:
 
     CViewLink& GetLink() { return m_Link; }
     CMsgBox& GetMsgBox() { return m_MsgBox; }
+    const CFormControls& Controls() const { return m_Controls; }
 
-    int m_bClosing = 0;               // the close button has already stopped the link and released the claim
     CKTV_Data* m_pKtvData = nullptr;  // the document's parameter model
-    std::string m_szAppDir;           // the folder that was current when the view started
+    int m_nCurChannel = 0;            // the channel the select, curve and picture buttons show as current
+    int m_nOpenSourceDlg = 0;         // which preset dialog was opened last (1 load, 2 save), 0 none
+    int m_bCh56Two = 0;               // layout of channels 5 and 6
+    int m_bClosing = 0;               // the close button has already stopped the link and released the claim
+    wxRect m_rcDrag;                  // a press inside it starts a window drag
+    wxPoint m_ptDragStart;            // where that press was, in the form's coordinates
+    int m_bDragging = 0;
+    wxBitmap m_bmpBackCn;    // background 285
+    wxBitmap m_bmpBackEn;    // background 284
+    std::string m_szAppDir;  // the folder that was current when the view started
 
 private:
+    void BindHandlers();
     void OnDeviceMessage(CDeviceMessageEvent& event);
+    void OnLButtonDown(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnLButtonUp(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void LoadOutputsFromLiveImage();
 
     CCarvelaDoc* m_pDocument;
+    CFormControls m_Controls;
+    CChannelSelection m_Selection{m_Controls, m_nCurChannel};
+    CFormRefresh m_Refresh{m_Controls};
+    std::unique_ptr<CFormKeys> m_pKeys;
     CMsgBox m_MsgBox;
     CViewLink m_Link;
     ILinkControl* m_pLinkControl = &m_Link;

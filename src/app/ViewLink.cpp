@@ -47,8 +47,23 @@ CViewLink::~CViewLink()
     m_Command.SetOwner(nullptr);
 }
 
-void CViewLink::StartDeviceNotices()
+void CViewLink::StartDeviceNotices(std::function<void()> afterNotice)
 {
+    m_Notices.m_AfterNotice = std::move(afterNotice);
     // Without notices the program still connects at start-up and by button.
-    m_Platform.DeviceEvents().Start(&m_Session);
+    m_Platform.DeviceEvents().Start(&m_Notices);
+}
+
+void CViewLink::CNoticeForwarder::OnHidArrival(const std::string& path)
+{
+    m_Session.OnHidArrival(path);
+    if (m_AfterNotice)
+        m_AfterNotice();
+}
+
+void CViewLink::CNoticeForwarder::OnHidRemoval(const std::string& path)
+{
+    m_Session.OnHidRemoval(path);
+    if (m_AfterNotice)
+        m_AfterNotice();
 }

@@ -8,6 +8,7 @@
 // The view hands every device message it receives to the handlers here, on the
 // user-interface thread. None of the calls may be made with g_csComm held.
 
+#include <functional>
 #include <string>
 
 #include "app/LinkControl.h"
@@ -36,8 +37,10 @@ public:
 
     // The window the link's messages are posted to; null drops them.
     void SetOwner(INotifier* owner) { m_Command.SetOwner(owner); }
-    // From now on arrival and removal of HID interfaces reach the session.
-    void StartDeviceNotices();
+    // From now on arrival and removal of HID interfaces reach the session; afterNotice
+    // runs after the session has handled each (an arrival may have taken the program
+    // online, a removal offline).
+    void StartDeviceNotices(std::function<void()> afterNotice = nullptr);
     // Reads or creates the firmware-update settings; the program's folder is the
     // default firmware folder.
     int LoadUpgradeSettings(const std::string& appDir) { return m_Firmware.LoadUpgradeSettings(appDir); }
@@ -53,6 +56,18 @@ public:
     CTimerSender& TimerSender() { return m_TimerSender; }
 
 private:
+    // Hands each notice to the session, then runs the view's follow-up.
+    class CNoticeForwarder : public IDeviceEventSink {
+    public:
+        explicit CNoticeForwarder(IDeviceEventSink& session) : m_Session(session) {}
+        void OnHidArrival(const std::string& path) override;
+        void OnHidRemoval(const std::string& path) override;
+        std::function<void()> m_AfterNotice;
+
+    private:
+        IDeviceEventSink& m_Session;
+    };
+
     ILinkPlatform& m_Platform;
     CKTVCommand m_Command;
     CCommThread m_Comm;
@@ -65,4 +80,5 @@ private:
     CComLink m_ComLink;
     CSerial m_Serial;
     CTimerSender m_TimerSender;
+    CNoticeForwarder m_Notices{m_Session};
 };

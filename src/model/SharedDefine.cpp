@@ -13,6 +13,7 @@ int g_nCurPage = 0;
 int g_nCurChannel = 0;
 int g_nDelayUnit = DELAY_UNIT_MS;
 std::uint32_t g_lcidSystem = 0;
+std::array<int, CURVE_VISIBLE_PLACES> g_bCurveVisible{};
 
 std::atomic<int> g_bMasterDirty{0};
 std::atomic<int> g_bExtraLevelDirty{0};
@@ -72,6 +73,7 @@ void ResetModelState()
     g_nCurPage = 3;
     g_nCurChannel = 0;
     g_nDelayUnit = DELAY_UNIT_MS;
+    g_bCurveVisible.fill(0);
     g_bOnline = 0;
     g_bMasterDirty = 0;
     g_bExtraLevelDirty = 0;

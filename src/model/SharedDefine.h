@@ -66,6 +66,10 @@ extern int g_nCurPage;              // 0 at program start, 3 after start-up
 extern int g_nCurChannel;           // the current output channel
 extern int g_nDelayUnit;            // a DelayUnit: the unit of every delay display
 extern std::uint32_t g_lcidSystem;  // the system's default locale, 0 until start-up
+// Per output (room for twelve): nonzero, the graph also draws that output's curve; all 0
+// at start.
+constexpr int CURVE_VISIBLE_PLACES = 12;
+extern std::array<int, CURVE_VISIBLE_PLACES> g_bCurveVisible;
 
 // ---- flags shared by the user-interface thread and the communication thread -------
 // (the link's own flags are in link/LinkGlobals.h)
@@ -98,10 +102,9 @@ extern std::string g_strSaveAllTitle;
 
 // ---- program state -------------------------------------------------------------------
 // The model's program-wide values back to what the program has right after start-up:
-// English, page 3, output 0, the millisecond delay unit, offline, nothing waiting for the
-// poll, no save-all waiting, fresh images (InitData) and no notice function. The link's
-// ResetProgramState runs it for start-up and the tests that use the link; the model's own
-// tests run it directly.
+// English, page 3, output 0, the millisecond delay unit, no other output's curve shown, offline, nothing waiting for
+// the poll, no save-all waiting, fresh images (InitData) and no notice function. The link's ResetProgramState runs it
+// for start-up and the tests that use the link; the model's own tests run it directly.
 void ResetModelState();
 
 // ---- small helpers -------------------------------------------------------------------

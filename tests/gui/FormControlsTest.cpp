@@ -4,58 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
+#include <memory>
 
-#include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
-#include <wx/stattext.h>
-#include <wx/textctrl.h>
 
-#include "controls/BitButton.h"
-#include "controls/BitmapSlider.h"
-#include "controls/BtnPng.h"
-#include "controls/ComBoxBtn.h"
-#include "controls/EnTabCtrl.h"
 #include "controls/FontStatic.h"
-#include "controls/GradientProgressCtrl.h"
-#include "controls/MyProgressCtrl.h"
 #include "controls/NumEdit.h"
-#include "controls/NumSpin.h"
-#include "controls/SLamp.h"
-#include "controls/TransparentStatic.h"
-#include "controls/XPButton.h"
 #include "editing/FormControls.h"
+#include "gui/FormClassCheck.h"
 #include "gui/GuiSupport.h"
 #include "res/FormMap.h"
 
 namespace {
-
-template <class T>
-bool Is(wxWindow* window)
-{
-    return dynamic_cast<T*>(window) != nullptr;
-}
-
-const std::map<ControlClass, std::function<bool(wxWindow*)>> CLASS_CHECKS{
-    {ControlClass::CXPButton, Is<CXPButton>},
-    {ControlClass::CNumSpin, Is<CNumSpin>},
-    {ControlClass::CNumEdit, Is<CNumEdit>},
-    {ControlClass::CBitButton, Is<CBitButton>},
-    {ControlClass::CFontStatic, Is<CFontStatic>},
-    {ControlClass::CBtnPng, Is<CBtnPng>},
-    {ControlClass::CBitmapSlider, Is<CBitmapSlider>},
-    {ControlClass::CSLamp, Is<CSLamp>},
-    {ControlClass::CComBoxBtn, Is<CComBoxBtn>},
-    {ControlClass::CComboBox, Is<wxChoice>},
-    {ControlClass::CTransparentStatic, Is<CTransparentStatic>},
-    {ControlClass::CEnTabCtrl, Is<CEnTabCtrl>},
-    {ControlClass::CGradientProgressCtrl, Is<CGradientProgressCtrl>},
-    {ControlClass::CMyProgressCtrl, Is<CMyProgressCtrl>},
-    {ControlClass::CEdit, Is<wxTextCtrl>},
-    {ControlClass::CStatic, Is<wxStaticText>},
-};
 
 class FormControlsTest : public testing::Test {
 protected:
@@ -89,7 +50,7 @@ TEST_F(FormControlsTest, EveryControlOfTheMapExistsOnceOfItsClassAtItsPlace)
         ASSERT_NE(control, nullptr) << row.id;
         EXPECT_EQ(control->GetId(), row.id);
         EXPECT_EQ(control->GetParent(), m_form) << row.id;
-        EXPECT_TRUE(CLASS_CHECKS.at(row.cls)(control)) << row.id;
+        EXPECT_TRUE(IsOfFormClass(row.cls, control)) << row.id;
         EXPECT_EQ(control->IsShown(), row.visible) << row.id;
         if (row.visible) {
             EXPECT_EQ(control->GetPosition(), PositionOf(row.rect)) << row.id;

@@ -1,5 +1,5 @@
 // The main window as start-up leaves it: one undecorated, centred frame of the form's
-// size whose outer ring is cut away, with the view showing the form's background.
+// size whose outer ring is cut away, with the view showing the form's background picture.
 
 #include <gtest/gtest.h>
 #include <wx/display.h>
@@ -12,12 +12,12 @@
 #include "app/ChildFrm.h"
 #include "app/MainFrm.h"
 #include "gui/GuiSupport.h"
+#include "res/Art.h"
 
 namespace {
 
 constexpr int W = CMainFrame::FRAME_WIDTH;
 constexpr int H = CMainFrame::FRAME_HEIGHT;
-const wxColour DIALOG_BACK(227, 228, 238);
 
 wxColour PixelOf(const wxImage& image, wxPoint p)
 {
@@ -69,24 +69,27 @@ TEST_F(MainFrameTest, ScreenShowsTheFormBackgroundInsideTheCutRing)
     Frame()->Refresh();
     Frame()->Update();
 
-    // A loaded machine may paint late: grab again until the view's centre has been painted.
+    // The form's corners show the English background; a loaded machine may paint late,
+    // so grab again until the first corner has been painted.
+    const wxImage background = ArtBitmap(284).ConvertToImage();
+    const auto expected = [&](wxPoint inWindow) { return PixelOf(background, inWindow - wxPoint(2, 2)); };
     const wxRect onScreen(Frame()->GetScreenPosition(), Frame()->GetSize());
     wxBitmap shot;
     PumpUntil([&] {
         shot = GrabScreen(onScreen);
-        return shot.IsOk() && PixelOf(shot.ConvertToImage(), wxPoint(W / 2, H / 2)) == DIALOG_BACK;
+        return shot.IsOk() && PixelOf(shot.ConvertToImage(), wxPoint(2, 2)) == expected(wxPoint(2, 2));
     });
     ASSERT_TRUE(shot.IsOk());
     EXPECT_TRUE(shot.SaveFile(SCREENSHOT_DIR "/main-frame.png", wxBITMAP_TYPE_PNG));
 
     const wxImage image = shot.ConvertToImage();
-    for (wxPoint inside : {wxPoint(2, 2), wxPoint(W / 2, H / 2), wxPoint(W - 3, H - 3)})
-        EXPECT_EQ(PixelOf(image, inside), DIALOG_BACK) << inside.x << "," << inside.y;
+    for (wxPoint inside : {wxPoint(2, 2), wxPoint(W - 3, 2), wxPoint(2, H - 3), wxPoint(W - 3, H - 3)})
+        EXPECT_EQ(PixelOf(image, inside), expected(inside)) << inside.x << "," << inside.y;
     // The ring is cut out of the window: neither the view nor the frame's own background
     // shows there, only what lies behind the window.
     const wxColour frameBack = Frame()->GetBackgroundColour();
     for (wxPoint ring : {wxPoint(0, 0), wxPoint(1, H / 2), wxPoint(W - 1, H - 1), wxPoint(W / 2, H - 2)}) {
-        EXPECT_NE(PixelOf(image, ring), DIALOG_BACK) << ring.x << "," << ring.y;
+        EXPECT_NE(PixelOf(image, ring), expected(wxPoint(2, 2))) << ring.x << "," << ring.y;
         EXPECT_NE(PixelOf(image, ring), frameBack) << ring.x << "," << ring.y;
     }
 }

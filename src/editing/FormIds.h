@@ -1,0 +1,109 @@
+#pragma once
+// The main form's control ids by role, and the notify ids its drop lists report with.
+// Rows of like controls are a base id and a count.
+
+// ---- top bar ----
+constexpr int ID_CONNECT = 1413;
+constexpr int ID_MASTER_EDIT = 2225;
+constexpr int ID_MASTER_SPIN = 2226;
+constexpr int ID_MASTER_SLIDER = 2227;
+constexpr int ID_MASTER_MUTE = 2280;
+constexpr int ID_INPUT_SOURCE = 2400;
+constexpr int ID_LEVEL_LIST = 3416;
+constexpr int ID_SETTINGS_MENU = 2065;
+constexpr int ID_PRESET_MENU = 3415;
+constexpr int ID_LINK_PAIRS = 2247;
+constexpr int ID_MIXER = 3418;
+constexpr int ID_MINIMIZE = 2282;
+constexpr int ID_CLOSE = 2281;
+
+// ---- channel strips ----
+constexpr int SELECT_BUTTONS = 12;  // strips 8..11 have no output
+constexpr int ID_SELECT_FIRST = 6703;
+constexpr int ID_MUTE_FIRST = 6052;
+constexpr int ID_POLARITY_FIRST = 1944;
+constexpr int ID_GAIN_EDIT_FIRST = 8630;
+constexpr int ID_GAIN_SPIN_FIRST = 8610;
+constexpr int ID_GAIN_SLIDER_FIRST = 8650;
+constexpr int EXTRA_LEVELS = 3;
+constexpr int ID_EXTRA_EDIT_FIRST = 8638;
+constexpr int ID_EXTRA_SPIN_FIRST = 8618;
+constexpr int ID_EXTRA_SLIDER_FIRST = 8658;
+
+// ---- graph and curve buttons ----
+constexpr int ID_GRAPH = 1000;
+constexpr int CURVE_BUTTONS = 12;
+constexpr int ID_CURVE_FIRST = 2103;
+constexpr int VISIBLE_STRIP_LABELS = 7;
+constexpr int ID_STRIP_LABEL_FIRST = 2428;
+
+// ---- crossover ----
+constexpr int ID_HPF_EDIT = 5500;  // its spin is the next id
+constexpr int ID_LPF_EDIT = 5502;
+constexpr int ID_HPF_FAMILY = 5510;
+constexpr int ID_HPF_SLOPE = 5511;
+constexpr int ID_LPF_FAMILY = 5512;
+constexpr int ID_LPF_SLOPE = 5513;
+constexpr int MIN_CROSSOVER_HZ = 20;
+constexpr int MAX_CROSSOVER_HZ = 20000;
+
+// ---- equaliser ----
+constexpr int ID_EQ_HOST = 1368;
+constexpr int ID_EQ_RESET = 2331;
+constexpr int ID_ALL_BYPASS = 2388;
+constexpr int ID_PANEL_ALL_BYPASS = 2299;
+constexpr int ID_EQ_MODE = 2306;
+constexpr int ID_GROUP_EQ_RESET = 2228;
+// The EQ panel's last band gain edit: Tab from it goes back to the first strip.
+constexpr int ID_PANEL_LAST_GAIN = 5030;
+
+// ---- speaker pictures and delays ----
+constexpr int SPEAKER_POSITIONS = 18;
+constexpr int ID_PICTURE_FIRST = 2700;
+constexpr int ID_DELAY_EDIT_FIRST = 2580;
+constexpr int ID_DELAY_SPIN_FIRST = 2610;
+// The last delay edit of the car picture's right column: Tab from it goes to the EQ host.
+constexpr int ID_LAST_RIGHT_DELAY = 2585;
+constexpr int MAX_DELAY_SAMPLES = 960;
+constexpr int ID_UNIT_MS = 2285;
+constexpr int ID_UNIT_CM = 2286;
+constexpr int ID_UNIT_INCH = 2287;
+constexpr int ID_UNIT2_MS = 2307;
+constexpr int ID_UNIT2_CM = 2308;
+constexpr int ID_UNIT2_INCH = 2309;
+
+// ---- hidden feature controls ----
+constexpr int ID_LANGUAGE = 8800;
+constexpr int ID_PROGRAM = 8801;  // then system 8802, report 8803, help 8804
+constexpr int HIDDEN_OPENERS = 4;
+constexpr int ID_PALETTE = 8805;
+constexpr int ID_MIXER2 = 8806;
+constexpr int ID_LINK_34 = 2248;
+constexpr int ID_LINK_56 = 2249;
+constexpr int ID_LINK_ALL = 2250;
+constexpr int ID_PAIR_12 = 2382;
+constexpr int ID_PAIR_34 = 2383;
+constexpr int ID_TYPE_FIRST = 3400;  // speaker role of channel 0..11
+constexpr int ID_TYPE_RESET = 3417;
+constexpr int ROUTING_PLACES = 12;
+constexpr int ID_ROUTING_FIRST = 7001;
+constexpr int RoutingButtonId(int output, int input)
+{
+    return ID_ROUTING_FIRST + ROUTING_PLACES * output + input;
+}
+constexpr int ID_SEAT_NAME = 2072;
+constexpr int ID_MODE_OPEN = 2070;
+constexpr int ID_MODE_SAVE = 2071;
+constexpr int ID_DELAY_UNIT_LIST = 2064;
+constexpr int ID_TITLE_LABEL = 1873;
+constexpr int ID_MODEL_LABEL = 2284;
+constexpr int ID_LEVEL_METER = 2399;
+
+// ---- notify ids of the drop lists ----
+constexpr int NOTIFY_INPUT_SOURCE = 3965;
+constexpr int NOTIFY_LEVEL = 3966;
+constexpr int NOTIFY_HPF_FAMILY = 5514;
+constexpr int NOTIFY_HPF_SLOPE = 5515;
+constexpr int NOTIFY_LPF_FAMILY = 5516;
+constexpr int NOTIFY_LPF_SLOPE = 5517;
+constexpr int NOTIFY_DELAY_UNIT = 2060;

@@ -1,0 +1,82 @@
+#include "editing/FormKeys.h"
+
+#include <wx/event.h>
+#include <wx/panel.h>
+#include <wx/window.h>
+
+#include "editing/FormControls.h"
+#include "editing/FormIds.h"
+
+CFormKeys::CFormKeys(wxWindow& form, const CFormControls& controls, std::function<wxWindow*()> eqPanel)
+    : m_Form(form),
+      m_Controls(controls),
+      m_EqPanel(std::move(eqPanel))
+{
+    wxEvtHandler::AddFilter(this);
+}
+
+CFormKeys::~CFormKeys()
+{
+    wxEvtHandler::RemoveFilter(this);
+}
+
+bool CFormKeys::IsInForm(const wxWindow* window) const
+{
+    // Dialogs and drop lists opened from the form are windows of their own.
+    for (; window; window = window->GetParent()) {
+        if (window == &m_Form)
+            return true;
+        if (window->IsTopLevel())
+            return false;
+    }
+    return false;
+}
+
+void CFormKeys::FocusForm()
+{
+    if (auto* panel = dynamic_cast<wxPanel*>(&m_Form))
+        panel->SetFocusIgnoringChildren();
+    else
+        m_Form.SetFocus();
+}
+
+int CFormKeys::FilterEvent(wxEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    if (type != wxEVT_KEY_DOWN && type != wxEVT_LEFT_DOWN)
+        return Event_Skip;
+    auto* target = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (!target || !IsInForm(target))
+        return Event_Skip;
+    if (type == wxEVT_LEFT_DOWN) {
+        FocusForm();
+        return Event_Skip;
+    }
+    return OnKeyDown(*target, static_cast<wxKeyEvent&>(event).GetKeyCode());
+}
+
+int CFormKeys::OnKeyDown(wxWindow& target, int keyCode)
+{
+    switch (keyCode) {
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_ESCAPE: FocusForm(); return Event_Processed;
+    case WXK_TAB:
+        if (wxWindow* next = TabTarget(target.GetId())) {
+            next->SetFocus();
+            return Event_Processed;
+        }
+        return Event_Skip;
+    default: return Event_Skip;
+    }
+}
+
+wxWindow* CFormKeys::TabTarget(int id) const
+{
+    switch (id) {
+    case ID_EQ_HOST: return m_EqPanel ? m_EqPanel() : nullptr;
+    case ID_LAST_RIGHT_DELAY: return m_Controls.Find(ID_EQ_HOST);
+    case ID_PANEL_LAST_GAIN: return m_Controls.Find(ID_GAIN_EDIT_FIRST);
+    default: return nullptr;
+    }
+}
