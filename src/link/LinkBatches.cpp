@@ -271,6 +271,16 @@ void CLinkBatches::SendOutputBlock(int channel, bool bMayCloseTransfer)
     QueueGainGroup(channel);
 }
 
+void CLinkBatches::QueueOutputBlock(int channel)
+{
+    CKTV_OutData* output = m_Data.GetOutput(channel);
+    if (!IsLinkOpen() || !output)
+        return;
+    CommLock lock(g_csComm);
+    output->WriteToImage();
+    QueueLiveBlock(TYPE_OUTPUT, channel, channel, true);
+}
+
 // The live block of one record; when it ends the transfer of the link mode that is on, its
 // reply closes the transfer.
 void CLinkBatches::QueueLiveBlock(int type, int frameChannel, int channel, bool bMayCloseTransfer)

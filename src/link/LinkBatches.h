@@ -62,6 +62,9 @@ public:
     void ReadChannelBlocks(int slot, int bSkipMute);
     int ReadDevicePresets() EXCLUDES(g_csComm);
     void SendChannelBlock(int channel);
+    // The output's whole live block alone, its record packed into the live image first; its
+    // reply ends the transfer of the link mode that is on when the output ends that mode.
+    void QueueOutputBlock(int channel);
     void MuteLinkGroup(int channel, int bMute);
     void CopyChannel(int from, int to);
     // Operations nothing in the program calls yet; each does nothing while the link is

@@ -7,6 +7,7 @@
 #include "res/ControlArt.h"
 #include "res/FormBackgroundArt.h"
 #include "res/ListAndBarArt.h"
+#include "res/OutputDlgArt.h"
 #include "res/UpgradeDialogArt.h"
 #include "res/UpgradeDlgMap.h"
 
@@ -188,8 +189,8 @@ std::vector<ArtEntry> MakeTable()
         Glyph(281, 31, 110, S::Active, L::Both, PaintSliderChannel),
         Glyph(764, 25, 110, S::Normal, L::Both, PaintSliderChannel),
         Glyph(763, 25, 110, S::Active, L::Both, PaintSliderChannel),
-        Glyph(420, 34, 117, S::Normal, L::Both, PaintSliderChannel),  // EQ band gain
-        Glyph(217, 34, 117, S::Active, L::Both, PaintSliderChannel),
+        Glyph(420, 34, 117, S::Normal, L::Both, PaintEqSliderChannel),  // EQ band gain
+        Glyph(217, 34, 117, S::Active, L::Both, PaintEqSliderChannel),
         Glyph(218, 21, 12, S::Normal, L::Both, PaintSliderThumb),
         Glyph(219, 21, 12, S::Active, L::Both, PaintSliderThumb),
         Glyph(394, 215, 24, S::Normal, L::Both, PaintSliderChannel),
@@ -199,6 +200,17 @@ std::vector<ArtEntry> MakeTable()
         Glyph(744, 61, 14, S::Active, L::Both, PaintSliderChannel),
         Glyph(740, 8, 12, S::Normal, L::Both, PaintSliderThumb),
         Glyph(743, 8, 12, S::Active, L::Both, PaintSliderThumb),
+
+        // ---- the EQ panel: its ground (row titles band, frequency, Q, gain, bypass) and
+        // the band bypass buttons (state on = bypassed) ----
+        {286, ArtKind::Bitmap, 1055, 243, S::Normal, L::English, "Band|Freq|Q|dB|Bypass", "频段|频率|Q|增益|直通",
+         PaintOutputDlgGround},
+        {287, ArtKind::Bitmap, 1055, 243, S::Normal, L::Chinese, "Band|Freq|Q|dB|Bypass", "频段|频率|Q|增益|直通",
+         PaintOutputDlgGround},
+        Glyph(8830, 15, 15, S::Normal, L::Both, PaintBandBypass),
+        Glyph(8831, 15, 15, S::Hover, L::Both, PaintBandBypass),
+        Glyph(8832, 15, 15, S::Checked, L::Both, PaintBandBypass),
+        Glyph(8833, 15, 15, S::CheckedHover, L::Both, PaintBandBypass),
 
         // ---- about picture and transfer popup ----
         Placeholder(529, 471, 211),

@@ -236,6 +236,21 @@ std::vector<BatchCase> BatchCases()
          -1,
          {},
          0},
+        {"OutputBlockAlone",
+         [](SessionRig& r) { r.session->Batches().QueueOutputBlock(3); },
+         [] { return std::vector<Want>{OutputWrite(0, 3, -1)}; },
+         -1,
+         {},
+         0},
+        {"OutputBlockClosingPairLink",
+         [](SessionRig& r) {
+             r.screen.buttonsOn = {ILinkScreen::LINK_MODE_PAIR};
+             r.session->Batches().QueueOutputBlock(1);
+         },
+         [] { return std::vector<Want>{OutputWrite(0, 1, -1, 'C')}; },
+         -1,
+         {},
+         1},
         {"CopyChannelClosingPairLink",
          [](SessionRig& r) {
              r.screen.buttonsOn = {ILinkScreen::LINK_MODE_PAIR};
@@ -475,6 +490,7 @@ TEST(ClosedLinkBatchTest, QueuesNothingAndOnlyTheReadsAndStoresReportIt)
     b.SendCommand(SYS_MASTER, 0);
     b.SendAllPresets();
     b.SendChannelBlock(1);
+    b.QueueOutputBlock(1);
     b.MuteLinkGroup(1, MUTE_GROUP);
     b.CopyChannel(6, 7);
     b.SendMicBlock(0);
