@@ -3,6 +3,18 @@
 #include <wx/brush.h>
 #include <wx/pen.h>
 
+void PaintPictureUnder(wxDC& dc, const wxRect& rectInParent, const wxBitmap& picture, const wxBrush& ground)
+{
+    dc.SetBrush(ground);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.DrawRectangle(wxPoint(0, 0), rectInParent.GetSize());
+    if (!picture.IsOk())
+        return;
+    const wxRect inside = rectInParent.Intersect(wxRect(picture.GetSize()));
+    if (!inside.IsEmpty())
+        dc.DrawBitmap(picture.GetSubBitmap(inside), inside.x - rectInParent.x, inside.y - rectInParent.y);
+}
+
 void PaintParentBackground(const wxWindow& child, wxDC& dc)
 {
     wxWindow* parent = child.GetParent();

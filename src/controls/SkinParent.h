@@ -5,6 +5,8 @@
 // over that. Screens implement ISkinParent (CSkinPanel is a ready-made one); a control
 // calls PaintParentBackground first in its Render. User-interface thread only.
 
+#include <wx/bitmap.h>
+#include <wx/brush.h>
 #include <wx/dc.h>
 #include <wx/gdicmn.h>
 #include <wx/window.h>
@@ -16,6 +18,10 @@ public:
     // client coordinates) into dc, whose (0, 0) is the rectangle's top-left corner.
     virtual void PaintBackgroundUnder(wxDC& dc, const wxRect& rectInParent) = 0;
 };
+
+// The usual PaintBackgroundUnder of a screen drawn as one picture at (0, 0) over a
+// ground: the ground, then the part of the picture inside rectInParent, if any.
+void PaintPictureUnder(wxDC& dc, const wxRect& rectInParent, const wxBitmap& picture, const wxBrush& ground);
 
 // Paints the parent's picture under child into dc (in child's client coordinates). A
 // parent that is not an ISkinParent gives its plain background colour.

@@ -344,14 +344,5 @@ void CUpgradeDlg::OnPaint(wxPaintEvent&)
 
 void CUpgradeDlg::PaintBackgroundUnder(wxDC& dc, const wxRect& rectInParent)
 {
-    dc.SetBrush(g_brDialogBack);
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.DrawRectangle(wxPoint(0, 0), rectInParent.GetSize());
-    const wxBitmap& back = Background();
-    if (!back.IsOk())
-        return;
-    const wxRect inside = rectInParent.Intersect(wxRect(back.GetSize()));
-    if (inside.IsEmpty())
-        return;
-    dc.DrawBitmap(back.GetSubBitmap(inside), inside.x - rectInParent.x, inside.y - rectInParent.y);
+    PaintPictureUnder(dc, rectInParent, Background(), g_brDialogBack);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "res/AboutArt.h"
+#include "res/AboutDlgMap.h"
 #include "res/ArtPainters.h"
 #include "res/ControlArt.h"
 #include "res/FormBackgroundArt.h"
@@ -213,7 +215,8 @@ std::vector<ArtEntry> MakeTable()
         Glyph(8833, 15, 15, S::CheckedHover, L::Both, PaintBandBypass),
 
         // ---- about picture and transfer popup ----
-        Placeholder(529, 471, 211),
+        Painted(IDB_ABOUT_BACK, ArtKind::Bitmap, ABOUT_PICTURE_WIDTH, ABOUT_PICTURE_HEIGHT, S::Normal, L::Both,
+                PaintAboutPicture),
         Placeholder(775, 400, 60),
 
         // ---- firmware update dialog: its ground, 286 x 114 dialog units ----
@@ -244,6 +247,21 @@ std::vector<ArtEntry> MakeTable()
     for (int id : {3310, 3311, 3312, 3313, 3316, 3317, 3318, 3319, 3300, 3301,
                    3302, 3303, 8810, 8811, 8812, 8813, 8820, 8821, 8822, 8823})
         t.push_back(Placeholder(id, 39, 21));
+    // The language button, the role reset, "Link56" and the mode-file buttons.
+    for (int id : {8700, 8710, 8720, 8730, 694, 695, 3330, 3331, 3360, 3361, 3362, 3363, 3364, 3365})
+        t.push_back(Placeholder(id, 39, 21));
+    // The second openers of the palette and the mixer, and the pair-link buttons.
+    for (int id : {384, 383, 386, 385})
+        t.push_back(Placeholder(id, 18, 18));
+    for (int id : {392, 391, 393})
+        t.push_back(Placeholder(id, 23, 18));
+    // The routing matrix: input i's button shows 725 + i when routed, 700 + i (712 + i
+    // hovered) when not.
+    for (int i = 0; i < 12; ++i) {
+        t.push_back(Placeholder(725 + i, 23, 18, S::Checked));
+        t.push_back(Placeholder(700 + i, 23, 18, S::Normal));
+        t.push_back(Placeholder(712 + i, 23, 18, S::Hover));
+    }
     std::sort(t.begin(), t.end(), [](const ArtEntry& a, const ArtEntry& b) { return a.id < b.id; });
     return t;
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include <wx/image.h>
 #include <wx/mstream.h>
@@ -62,6 +64,105 @@ TEST(ArtTest, CaptionsFollowTheIdsLanguage)
     EXPECT_STREQ(ArtCaption(*FindArt(8751), false), "连接");    // a Chinese id
     EXPECT_STREQ(ArtCaption(*FindArt(8753), true), "Connect");  // an English id
     EXPECT_STREQ(ArtCaption(*FindArt(238), true), ArtCaption(*FindArt(238), false));
+}
+
+// Every picture the main form's set-up and its language switch give a control, by the
+// set it belongs to: shown controls need real pictures (of the set's language where the
+// form has one set a language), hidden ones a picture of any kind, and the two ids that
+// name no picture stay absent.
+enum class Need { Shown, Hidden, Absent };
+
+struct SkinSet {
+    const char* what;
+    std::vector<int> ids;
+    Need need;
+    ArtLanguage language;
+};
+
+std::vector<int> Ids(int first, int last)
+{
+    std::vector<int> ids;
+    for (int id = first; id <= last; ++id)
+        ids.push_back(id);
+    return ids;
+}
+
+const std::vector<SkinSet>& FormSkinSets()
+{
+    using L = ArtLanguage;
+    static const std::vector<SkinSet> sets = {
+        {"settings, presets, mixer (Chinese)", {451, 443, 692, 693, 696, 697}, Need::Shown, L::Chinese},
+        {"settings, presets, mixer (English)", {766, 765, 771, 770, 773, 772}, Need::Shown, L::English},
+        {"minimise, close", {444, 445, 446, 447}, Need::Shown, L::Both},
+        {"reset EQ (Chinese)", {390, 389}, Need::Shown, L::Chinese},
+        {"reset EQ (English)", {553, 554}, Need::Shown, L::English},
+        {"all bypass (Chinese)", {430, 429, 422, 421}, Need::Shown, L::Chinese},
+        {"all bypass (English)", {549, 550, 551, 552}, Need::Shown, L::English},
+        {"link (Chinese)", {755, 698, 699}, Need::Shown, L::Chinese},
+        {"link (English)", {767, 768, 769}, Need::Shown, L::English},
+        {"connect (Chinese)", {8751, 8740, 8741, 8750}, Need::Shown, L::Chinese},
+        {"connect (English)", {8753, 8742, 8743, 8752}, Need::Shown, L::English},
+        {"polarity (Chinese)", Ids(3324, 3327), Need::Shown, L::Chinese},
+        {"polarity (English)", Ids(3320, 3323), Need::Shown, L::English},
+        {"select CH1..CH6", Ids(403, 408), Need::Shown, L::Both},
+        {"select CH1..CH6 hovered", Ids(413, 418), Need::Shown, L::Both},
+        {"select CH1..CH6 current", Ids(423, 428), Need::Shown, L::Both},
+        {"select of the set-up, strips 0..6", Ids(615, 621), Need::Shown, L::Both},
+        {"select of the set-up, strips 0..6 off", Ids(640, 646), Need::Shown, L::Both},
+        {"select of the set-up, strips 0..6 on", Ids(656, 662), Need::Shown, L::Both},
+        {"select of the hidden strips", Ids(622, 626), Need::Hidden, L::Both},
+        {"select of the hidden strips off", Ids(647, 651), Need::Hidden, L::Both},
+        {"select of the hidden strips on", Ids(663, 667), Need::Hidden, L::Both},
+        {"gain slider channel and thumb", {283, 281, 218, 219}, Need::Shown, L::Both},
+        {"extra level sliders", {764, 763}, Need::Hidden, L::Both},
+        {"speaker pictures", {434, 433, 432, 431}, Need::Shown, L::Both},
+        {"master slider", {394, 357, 681}, Need::Shown, L::Both},
+        {"master mute", {238, 237, 239, 547}, Need::Shown, L::Both},
+        {"channel mutes", {235, 234, 236, 548}, Need::Shown, L::Both},
+        {"curve buttons", {684, 683, 682}, Need::Shown, L::Both},
+        {"drop-list faces", {240, 241}, Need::Shown, L::Both},
+        {"delay units", {686, 685, 687}, Need::Shown, L::Both},
+        {"routing matrix on", Ids(725, 736), Need::Hidden, L::Both},
+        {"routing matrix off", Ids(700, 711), Need::Hidden, L::Both},
+        {"routing matrix off hovered", Ids(712, 723), Need::Hidden, L::Both},
+        {"role reset, palette, mixer", {694, 695, 384, 383, 386, 385}, Need::Hidden, L::Both},
+        {"language", {8700, 8710, 8720, 8730}, Need::Hidden, L::Both},
+        {"Link56, pair links", {3330, 3331, 392, 391, 393}, Need::Hidden, L::Both},
+        {"mode files", Ids(3360, 3365), Need::Hidden, L::Both},
+        {"program, system, report, help", Ids(8701, 8704), Need::Hidden, L::Both},
+        {"program, system, report, help hovered", Ids(8711, 8714), Need::Hidden, L::Both},
+        {"program, system, report, help (English)", Ids(8721, 8724), Need::Hidden, L::Both},
+        {"program, system, report, help hovered (English)", Ids(8731, 8734), Need::Hidden, L::Both},
+        {"EQ mode", {3310, 3311, 3312, 3313, 3316, 3317, 3318, 3319}, Need::Hidden, L::Both},
+        {"Reset", Ids(3300, 3303), Need::Hidden, L::Both},
+        {"all bypass of the panel", {8810, 8811, 8812, 8813, 8820, 8821, 8822, 8823}, Need::Hidden, L::Both},
+        {"delay-unit list", {448, 449}, Need::Absent, L::Both},
+    };
+    return sets;
+}
+
+bool ServesLanguage(const ArtEntry& entry, ArtLanguage language)
+{
+    return language == ArtLanguage::Both || entry.language == ArtLanguage::Both || entry.language == language;
+}
+
+TEST(ArtTest, EveryPictureTheFormsSetUpNamesIsInTheTable)
+{
+    for (const SkinSet& set : FormSkinSets())
+        for (int id : set.ids) {
+            const std::string where = std::string(set.what) + ": " + std::to_string(id);
+            const ArtEntry* entry = FindArt(id);
+            ASSERT_NE(entry, nullptr) << where;
+            switch (set.need) {
+            case Need::Shown:
+                EXPECT_NE(entry->kind, ArtKind::Placeholder) << where;
+                EXPECT_NE(entry->kind, ArtKind::Absent) << where;
+                EXPECT_TRUE(ServesLanguage(*entry, set.language)) << where;
+                break;
+            case Need::Hidden: EXPECT_NE(entry->kind, ArtKind::Absent) << where; break;
+            case Need::Absent: EXPECT_EQ(entry->kind, ArtKind::Absent) << where; break;
+            }
+        }
 }
 
 TEST(ArtTest, ContactSheetsOfBothLanguagesAreWritten)
