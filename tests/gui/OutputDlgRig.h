@@ -101,6 +101,12 @@ protected:
     }
 
     CKTV_OutData& Output(int i) { return *rig.data->GetOutput(i); }
+    // Band `band` of `output` at a gain position: active unless it is 0 dB.
+    void SetBandGain(int output, int band, int pos)
+    {
+        Output(output).EditNode(
+            band, [pos](CFilter& f) { f.SetGainPos(pos); }, 0);
+    }
     CFilter& Band(int output, int band) { return *rig.data->GetOutput(output)->GetBand(band); }
 
     // Sends what the poll has marked, then holds the link between two transactions, so

@@ -38,13 +38,6 @@ protected:
         Release(button, wxPoint(7, 7));
     }
     wxString Text(const CNumEdit& box) const { return box.wxTextCtrl::GetValue(); }
-
-    // Band `band` of `output` at a gain position, active.
-    void SetBandGain(int output, int band, int pos)
-    {
-        Output(output).EditNode(
-            band, [pos](CFilter& f) { f.SetGainPos(pos); }, 0);
-    }
 };
 
 TEST_F(OutputDlgTest, ColumnsStandWhereTheTemplatePutsThemInsideTheShownArea)
