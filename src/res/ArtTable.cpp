@@ -8,6 +8,7 @@
 #include "res/ArtPainters.h"
 #include "res/ControlArt.h"
 #include "res/FormBackgroundArt.h"
+#include "res/GraphArt.h"
 #include "res/ListAndBarArt.h"
 #include "res/OutputDlgArt.h"
 #include "res/UpgradeDialogArt.h"
@@ -218,6 +219,10 @@ std::vector<ArtEntry> MakeTable()
         Painted(IDB_ABOUT_BACK, ArtKind::Bitmap, ABOUT_PICTURE_WIDTH, ABOUT_PICTURE_HEIGHT, S::Normal, L::Both,
                 PaintAboutPicture),
         Placeholder(775, 400, 60),
+
+        // ---- the EQ graph's watermark, on the plot's fill ----
+        {IDB_GRAPH_WATERMARK, ArtKind::Bitmap, GRAPH_WATERMARK_WIDTH, GRAPH_WATERMARK_HEIGHT, S::Normal, L::Both, "",
+         "", PaintGraphWatermark},
 
         // ---- firmware update dialog: its ground, 286 x 114 dialog units ----
         {IDB_UPGRADE_BACK_CN, ArtKind::Bitmap, 429, 199, S::Normal, L::Chinese, "Update File", "文件",
