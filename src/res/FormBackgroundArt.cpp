@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <wx/brush.h>
 #include <wx/graphics.h>
@@ -38,7 +39,9 @@ const wxColour PLACE_RING(0x4A, 0x55, 0x74);
 // channel's top to half a thumb above its bottom (no margins above or below), top = 0 dB.
 constexpr int GAIN_CHANNEL_FACE = 283;
 constexpr int GAIN_THUMB_FACE = 218;
-constexpr int GAIN_SCALE_STEP_DB = 10;
+// The channel's own ticks fall every tenth of the travel (6 dB); the numbers stand at
+// every second one.
+constexpr int GAIN_SCALE_STEP_DB = 12;
 constexpr int GAIN_RANGE_DB = 60;
 
 int Right(const wxRect& r)
@@ -148,7 +151,7 @@ void LayOutStrip(FormBackgroundLayout& layout, int k, int bottomLimit)
     if (!channel || !thumb)
         return;
     const int travel = channel->height - thumb->height;
-    static const char* const NUMBERS[] = {"0", "-10", "-20", "-30", "-40", "-50", "-60"};
+    static const char* const NUMBERS[] = {"0", "-12", "-24", "-36", "-48", "-60"};
     for (int step = 0; step * GAIN_SCALE_STEP_DB <= GAIN_RANGE_DB; ++step) {
         const int y = slider.y + thumb->height / 2 + travel * step * GAIN_SCALE_STEP_DB / GAIN_RANGE_DB;
         const wxRect box = Span(Right(slider) + 5, y - 6, Right(strip) - 2, y + 6);
@@ -285,22 +288,6 @@ void DrawTopBar(wxGraphicsContext& gc, const FormBackgroundLayout& layout)
     FillRect(gc, {Right(connect) + 4, 8, 2, TOP_BAR_HEIGHT - 16}, ART_ACCENT);
     for (const wxRect& well : layout.buttonWells)
         DrawWell(gc, well, ART_PANEL_CORNER);
-}
-
-void DrawGainScale(wxGraphicsContext& gc, int k)
-{
-    const wxRect slider = FormPixelRect(StripId(8650, k));
-    const ArtEntry* channel = FindArt(GAIN_CHANNEL_FACE);
-    const ArtEntry* thumb = FindArt(GAIN_THUMB_FACE);
-    if (!channel || !thumb)
-        return;
-    const int travel = channel->height - thumb->height;
-    gc.SetPen(wxPen(ART_TEXT_DIM.ChangeLightness(70), 1));
-    for (int db = 0; db <= GAIN_RANGE_DB; db += GAIN_SCALE_STEP_DB / 2) {
-        const double y = slider.y + thumb->height / 2 + travel * db / GAIN_RANGE_DB + 0.5;
-        const bool major = db % GAIN_SCALE_STEP_DB == 0;
-        gc.StrokeLine(Right(slider) + 1, y, Right(slider) + (major ? 4 : 2), y);
-    }
 }
 
 void DrawCurveColumn(wxGraphicsContext& gc, const FormBackgroundLayout& layout)
@@ -446,7 +433,10 @@ void DrawLabel(wxGraphicsContext& gc, const FormLabel& label, bool chinese)
     const wxColour colour = label.primary ? ART_TEXT : ART_TEXT_DIM;
     double tw = 0, th = 0;
     // A text its box cannot hold at its height is set smaller until it fits.
-    for (int height = label.pixelHeight; height >= MIN_TEXT_HEIGHT; --height) {
+    // Chinese glyphs at the Latin labels' height lose their strokes: a pixel more where the
+    // box allows.
+    const bool ownChinese = chinese && std::strcmp(label.cn, label.en) != 0;
+    for (int height = label.pixelHeight + (ownChinese ? 1 : 0); height >= MIN_TEXT_HEIGHT; --height) {
         wxFont font = FontOfHeight(height);
         if (label.bold)
             font.MakeBold();
@@ -477,10 +467,8 @@ void PaintFormBackground(wxGraphicsContext& gc, const ArtEntry& entry, const cha
     const bool chinese = entry.language == ArtLanguage::Chinese;
     FillRect(gc, {0, 0, entry.width, entry.height}, ART_GROUND);
     DrawTopBar(gc, layout);
-    for (int k = 0; k < FORM_STRIPS; ++k) {
-        DrawPanel(gc, layout.strips[std::size_t(k)]);
-        DrawGainScale(gc, k);
-    }
+    for (const wxRect& strip : layout.strips)
+        DrawPanel(gc, strip);
     DrawPanel(gc, layout.graphFrame);
     DrawCurveColumn(gc, layout);
     DrawPanel(gc, layout.crossover);
