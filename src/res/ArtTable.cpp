@@ -7,6 +7,8 @@
 #include "res/AboutDlgMap.h"
 #include "res/ArtPainters.h"
 #include "res/ControlArt.h"
+#include "res/DisplayDlgArt.h"
+#include "res/DisplayDlgMap.h"
 #include "res/FormBackgroundArt.h"
 #include "res/GraphArt.h"
 #include "res/ListAndBarArt.h"
@@ -218,7 +220,7 @@ std::vector<ArtEntry> MakeTable()
         // ---- about picture and transfer popup ----
         Painted(IDB_ABOUT_BACK, ArtKind::Bitmap, ABOUT_PICTURE_WIDTH, ABOUT_PICTURE_HEIGHT, S::Normal, L::Both,
                 PaintAboutPicture),
-        Placeholder(775, 400, 60),
+        Glyph(IDB_DISPLAY_BACK, DISPLAY_BACK_WIDTH, DISPLAY_BACK_HEIGHT, S::Normal, L::Both, PaintDisplayGround),
 
         // ---- the EQ graph's watermark, on the plot's fill ----
         {IDB_GRAPH_WATERMARK, ArtKind::Bitmap, GRAPH_WATERMARK_WIDTH, GRAPH_WATERMARK_HEIGHT, S::Normal, L::Both, "",
