@@ -10,6 +10,7 @@
 #include "controls/FileDialogST.h"
 #include "controls/NumEdit.h"
 #include "controls/XPButton.h"
+#include "dialogs/DisplayDlg.h"
 #include "dialogs/UpgradeDlg.h"
 #include "editing/FormIds.h"
 #include "editing/FormKeys.h"
@@ -17,6 +18,7 @@
 #include "editing/FormSetup.h"
 #include "editing/SpeakerRoles.h"
 #include "link/DeviceMessages.h"
+#include "link/LinkGlobals.h"
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
@@ -51,6 +53,9 @@ CCarvelaView::~CCarvelaView()
         StopCommThread(KEEP_LINK_OPEN);
         ReleaseDeviceClaim();
     }
+    // The thread that moves the popup's bar is gone by now; the popup withdraws the
+    // pointers to itself.
+    delete g_pDisplayDlg;
     if (g_pMainView == this)
         g_pMainView = nullptr;
 }
@@ -107,6 +112,7 @@ void CCarvelaView::OnInitialUpdate()
     m_rcDrag = wxRect(0, 0, FORM_WIDTH, FORM_HEIGHT);
     m_bDragging = 0;
     m_pKeys = std::make_unique<CFormKeys>(*this, m_Controls, [] { return nullptr; });
+    CreateProgressPopup();
     Post(WM_AUTO_CONNECT, 0, 0);
 }
 
@@ -367,23 +373,26 @@ void CCarvelaView::OnDeviceMasterMute(WPARAM_T state, LPARAM_T)
     g_SysBlock[SB_MASTER_MUTE] = std::uint8_t(state);
 }
 
-// ---- the transfer-progress lock ----------------------------------------------------------------
-// The popup itself comes with the dialogs; until then showing and hiding it only locks
-// and unlocks the window it would lock. The program dialog does not exist yet either,
-// so a lock over it locks nothing.
+// ---- the transfer-progress popup ----------------------------------------------------------
+
+void CCarvelaView::CreateProgressPopup()
+{
+    g_pDisplayDlg = nullptr;
+    g_pDisplayDlg = new CDisplayDlg(this);
+    g_pDisplayDlg->HideProgress();
+    g_pDisplayProgress = &g_pDisplayDlg->ProgressSink();
+}
 
 void CCarvelaView::ShowProgress(int bOverProgramDlg)
 {
-    m_bProgressOverProgramDlg = bOverProgramDlg;
-    if (!bOverProgramDlg)
-        Disable();
+    if (g_pDisplayDlg)
+        g_pDisplayDlg->ShowProgress(bOverProgramDlg);
 }
 
 void CCarvelaView::HideProgress()
 {
-    if (!m_bProgressOverProgramDlg)
-        Enable();
-    m_bProgressOverProgramDlg = 0;
+    if (g_pDisplayDlg)
+        g_pDisplayDlg->HideProgress();
 }
 
 // ---- the firmware update --------------------------------------------------------------------

@@ -143,6 +143,8 @@ private:
     void OnLButtonUp(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void LoadOutputsFromLiveImage();
+    // The transfer-progress popup, hidden, and its bar published for the link.
+    void CreateProgressPopup();
 
     CCarvelaDoc* m_pDocument;
     CFormControls m_Controls;
@@ -153,7 +155,6 @@ private:
     CViewLink m_Link;
     ILinkControl* m_pLinkControl = &m_Link;
     std::unique_ptr<ILinkControl> m_pLinkControlInPlace;  // set by SetLinkControl
-    int m_bProgressOverProgramDlg = 0;                    // which window the last ShowProgress locked
 };
 
 // The one main view while it exists, else null.

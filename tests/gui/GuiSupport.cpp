@@ -43,6 +43,15 @@ bool PumpUntilNoWindows()
     return PumpUntil([] { return wxTopLevelWindows.empty(); });
 }
 
+std::vector<wxWindow*> ShownTopLevelWindows()
+{
+    std::vector<wxWindow*> shown;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (window->IsShown())
+            shown.push_back(window);
+    return shown;
+}
+
 void DestroyAllWindows()
 {
     for (wxWindow* window : wxTopLevelWindows)

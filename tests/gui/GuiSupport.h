@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
@@ -48,6 +49,9 @@ bool PumpUntil(const std::function<bool()>& done, int milliseconds = 30000);
 // Handles what is queued until every top-level window is gone (true) or the time has
 // passed (false).
 bool PumpUntilNoWindows();
+
+// The top-level windows on screen now (the hidden transfer-progress popup is not).
+std::vector<wxWindow*> ShownTopLevelWindows();
 
 // Destroys every top-level window that is left and waits until they are gone.
 void DestroyAllWindows();

@@ -31,8 +31,8 @@ protected:
 
 TEST_F(MainFrameTest, IsOneUndecoratedCentredWindowOfTheFrameSize)
 {
-    ASSERT_EQ(wxTopLevelWindows.size(), 1u);
     CMainFrame* frame = Frame();
+    ASSERT_EQ(ShownTopLevelWindows(), std::vector<wxWindow*>{frame});
     EXPECT_EQ(frame->GetSize(), wxSize(1284, 690));
 
     const wxRect screen = wxDisplay(frame).GetGeometry();

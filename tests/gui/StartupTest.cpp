@@ -75,8 +75,7 @@ TEST_F(StartUp, AnyOtherCommandLineOpensTheMainWindowAndNoFile)
     for (const char* commandLine : {"", "somefile.dsps", "/RegServer x"}) {
         SCOPED_TRACE(commandLine);
         ASSERT_TRUE(Start(commandLine));
-        ASSERT_EQ(wxTopLevelWindows.size(), 1u);
-        EXPECT_EQ(wxTopLevelWindows.front(), Frame());
+        ASSERT_EQ(ShownTopLevelWindows(), std::vector<wxWindow*>{Frame()});
         EXPECT_TRUE(Frame()->IsShown());
         EXPECT_NE(g_pMainView, nullptr);
         DestroyAllWindows();

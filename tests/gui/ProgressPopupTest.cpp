@@ -1,0 +1,173 @@
+// The transfer-progress popup in the program, against the simulated processor in real
+// time: made hidden at start-up with its bar published to the link; during the read-back
+// after connecting it stands over the form, its bar moves with the answers and the form
+// takes no clicks; the batch's end hides it and frees the form, and so does a link lost
+// in the middle of the batch. A screen shot of the popup over the form goes to the build
+// folder.
+
+#include <set>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
+
+#include "app/CarvelaView.h"
+#include "app/MainFrm.h"
+#include "controls/ButtonEvents.h"
+#include "controls/MyProgressCtrl.h"
+#include "controls/XPButton.h"
+#include "dialogs/DisplayDlg.h"
+#include "gui/GuiSupport.h"
+#include "gui/MessageBoxHook.h"
+#include "link/LinkGlobals.h"
+#include "model/DataDefine.h"
+#include "model/SharedDefine.h"
+#include "support/LinkTestRig.h"
+
+namespace {
+
+const std::string kPath = CSimLinkPlatform::kPath;
+constexpr int PROBE_ID = 2280;
+
+class ProgressPopup : public AppStartTest {
+protected:
+    void SetUp() override { ResetProgramState(); }
+    void TearDown() override
+    {
+        AppStartTest::TearDown();
+        ResetProgramState();
+    }
+
+    // Started next to a processor that answers slowly enough for the read-back to be
+    // watched.
+    void StartSlowly()
+    {
+        platform.processor.SetReplyPolls(3);
+        platform.PlugIn();
+        ASSERT_TRUE(Start(""));
+    }
+
+    // A button of the form's kind on the view that counts its clicks.
+    void AddProbe()
+    {
+        probe = new CXPButton(g_pMainView, PROBE_ID, wxPoint(120, 120));
+        probe->SetBitmaps(238, 237, 237, 239, 547, 239);
+        g_pMainView->Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { clicks += e.GetId() == PROBE_ID; });
+    }
+
+    CDisplayDlg& Popup() { return *g_pDisplayDlg; }
+
+    bool PopupShown()
+    {
+        return PumpUntil([this] { return g_pDisplayDlg && Popup().IsShown(); }, 10000);
+    }
+
+    // A click of the real mouse on the probe, and whether it reached the view.
+    bool ClickReachesTheView()
+    {
+        const int before = clicks;
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(probe->GetScreenRect().GetPosition() + wxPoint(8, 8));
+        PumpEvents(50);
+        mouse.MouseClick();
+        PumpUntil([&] { return clicks != before; }, 500);
+        return clicks != before;
+    }
+
+    CXPButton* probe = nullptr;
+    int clicks = 0;
+    CMessageBoxHook messages;
+};
+
+TEST_F(ProgressPopup, StartUpMakesItHiddenWithItsBarPublishedAndTheFormFree)
+{
+    ASSERT_TRUE(Start(""));
+    ASSERT_NE(g_pDisplayDlg, nullptr);
+    EXPECT_FALSE(Popup().IsShown());
+    EXPECT_EQ(Popup().GetParent(), g_pMainView);
+    EXPECT_EQ(g_pDisplayProgress.load(), &Popup().ProgressSink());
+    EXPECT_TRUE(g_pMainView->IsEnabled());
+}
+
+TEST_F(ProgressPopup, TheReadBackShowsItMovesItsBarAndLocksTheFormUntilItEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(StartSlowly());
+    AddProbe();
+    ASSERT_TRUE(PopupShown());
+    EXPECT_FALSE(g_pMainView->IsEnabled());
+    EXPECT_FALSE(probe->IsEnabled());
+    EXPECT_FALSE(ClickReachesTheView()) << "the form takes clicks during the read-back";
+
+    std::set<int> seen;
+    const CMyProgressCtrl& bar = Popup().Progress();
+    EXPECT_TRUE(PumpUntil([&] {
+        if (Popup().IsShown()) {
+            seen.insert(bar.Shown().position);
+            EXPECT_FALSE(g_pMainView->IsEnabled());
+        }
+        return !Popup().IsShown();
+    }));
+    EXPECT_GE(seen.size(), 3u) << "the bar did not move with the answers";
+    EXPECT_GT(bar.GetUpper(), OUTPUT_COUNT) << "the range is not the read-back's";
+    EXPECT_EQ(bar.GetPos(), bar.GetUpper()) << "the last answer leaves the bar full";
+
+    EXPECT_TRUE(g_pMainView->IsEnabled());
+    EXPECT_TRUE(ClickReachesTheView());
+    EXPECT_TRUE(PumpUntil([] { return g_bOnline == 1; }));
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+struct LossCase {
+    const char* name;
+    void (*lose)(CSimLinkPlatform&);
+};
+
+void PrintTo(const LossCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const LossCase LOSS_CASES[] = {
+    {"the processor falls silent",
+     [](CSimLinkPlatform& p) {
+         p.processor.AddRule({sim::SimFault::Silence, {}, -1, 0});
+     }},
+    {"the processor is unplugged",
+     [](CSimLinkPlatform& p) {
+         p.processor.SetPresent(false);
+         p.events.Remove(kPath);
+     }},
+};
+
+class LinkLostDuringTheReadBack : public ProgressPopup, public testing::WithParamInterface<LossCase> {};
+
+TEST_P(LinkLostDuringTheReadBack, HidesThePopupAndLeavesNothingLocked)
+{
+    ASSERT_NO_FATAL_FAILURE(StartSlowly());
+    AddProbe();
+    ASSERT_TRUE(PopupShown());
+    ASSERT_TRUE(PumpUntil([&] { return Popup().Progress().Shown().position >= 2; }, 10000));
+    GetParam().lose(platform);
+
+    EXPECT_TRUE(PumpUntil([&] { return !Popup().IsShown(); }, 10000));
+    EXPECT_TRUE(g_pMainView->IsEnabled());
+    EXPECT_EQ(g_bLinkBusy.load(), 0);
+    EXPECT_EQ(g_pMainView->GetLink().Session().IsDeviceOpen(), 0);
+    EXPECT_TRUE(ClickReachesTheView());
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, "unable to connect");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LinkLostDuringTheReadBack, testing::ValuesIn(LOSS_CASES));
+
+TEST_F(ProgressPopup, ScreenShotOverTheForm)
+{
+    ASSERT_NO_FATAL_FAILURE(StartSlowly());
+    ASSERT_TRUE(PopupShown());
+    ASSERT_TRUE(PumpUntil([&] { return Popup().Progress().Shown().position >= 3; }, 10000));
+    PumpEvents(100);
+    const wxBitmap shot = GrabScreen(Frame()->GetScreenRect());
+    EXPECT_TRUE(shot.IsOk() && shot.SaveFile(SCREENSHOT_DIR "/progress-popup.png", wxBITMAP_TYPE_PNG));
+}
+
+}  // namespace
