@@ -37,8 +37,9 @@ void PaintDisplayGround(wxGraphicsContext& gc, const ArtEntry& entry, const char
     gc.SetPen(*wxTRANSPARENT_PEN);
     gc.SetBrush(wxBrush(ART_GROUND));
     gc.DrawRectangle(0, 0, w, h);
-    FillRoundedFace(gc, 1, 1, w - 2, h - 2, ART_PANEL, ART_PANEL_CORNER);
-    gc.SetPen(wxPen(ART_PANEL_EDGE.ChangeLightness(130), 1));
+    // A step lighter than the form's panels, so the popup stands above whatever it covers.
+    FillRoundedFace(gc, 1, 1, w - 2, h - 2, ART_FACE, ART_PANEL_CORNER);
+    gc.SetPen(wxPen(ART_PANEL_EDGE.ChangeLightness(160), 1));
     gc.SetBrush(*wxTRANSPARENT_BRUSH);
     gc.DrawRoundedRectangle(0.5, 0.5, w - 1, h - 1, ART_PANEL_CORNER + 1);
 

@@ -1,7 +1,7 @@
 // The transfer-progress popup in the program, against the simulated processor in real
 // time: made hidden at start-up with its bar published to the link; during the read-back
 // after connecting it stands over the form, its bar moves with the answers and the form
-// takes no clicks; the batch's end hides it and frees the form, and so does a link lost
+// takes no clicks on its controls; the batch's end hides it and frees the form, and so does a link lost
 // in the middle of the batch. A screen shot of the popup over the form goes to the build
 // folder.
 
@@ -13,10 +13,9 @@
 
 #include "app/CarvelaView.h"
 #include "app/MainFrm.h"
-#include "controls/ButtonEvents.h"
 #include "controls/MyProgressCtrl.h"
-#include "controls/XPButton.h"
 #include "dialogs/DisplayDlg.h"
+#include "editing/FormIds.h"
 #include "gui/GuiSupport.h"
 #include "gui/MessageBoxHook.h"
 #include "link/LinkGlobals.h"
@@ -27,7 +26,6 @@
 namespace {
 
 const std::string kPath = CSimLinkPlatform::kPath;
-constexpr int PROBE_ID = 2280;
 
 class ProgressPopup : public AppStartTest {
 protected:
@@ -47,12 +45,16 @@ protected:
         ASSERT_TRUE(Start(""));
     }
 
-    // A button of the form's kind on the view that counts its clicks.
-    void AddProbe()
+    // The form's master mute button, whose clicks the view is counted to receive.
+    void WatchProbe()
     {
-        probe = new CXPButton(g_pMainView, PROBE_ID, wxPoint(120, 120));
-        probe->SetBitmaps(238, 237, 237, 239, 547, 239);
-        g_pMainView->Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { clicks += e.GetId() == PROBE_ID; });
+        probe = g_pMainView->FindWindow(ID_MASTER_MUTE);
+        ASSERT_NE(probe, nullptr);
+        ASSERT_TRUE(probe->IsShown());
+        g_pMainView->Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) {
+            clicks += e.GetId() == ID_MASTER_MUTE;
+            e.Skip();
+        });
     }
 
     CDisplayDlg& Popup() { return *g_pDisplayDlg; }
@@ -74,7 +76,7 @@ protected:
         return clicks != before;
     }
 
-    CXPButton* probe = nullptr;
+    wxWindow* probe = nullptr;
     int clicks = 0;
     CMessageBoxHook messages;
 };
@@ -92,7 +94,7 @@ TEST_F(ProgressPopup, StartUpMakesItHiddenWithItsBarPublishedAndTheFormFree)
 TEST_F(ProgressPopup, TheReadBackShowsItMovesItsBarAndLocksTheFormUntilItEnds)
 {
     ASSERT_NO_FATAL_FAILURE(StartSlowly());
-    AddProbe();
+    ASSERT_NO_FATAL_FAILURE(WatchProbe());
     ASSERT_TRUE(PopupShown());
     EXPECT_FALSE(g_pMainView->IsEnabled());
     EXPECT_FALSE(probe->IsEnabled());
@@ -144,7 +146,7 @@ class LinkLostDuringTheReadBack : public ProgressPopup, public testing::WithPara
 TEST_P(LinkLostDuringTheReadBack, HidesThePopupAndLeavesNothingLocked)
 {
     ASSERT_NO_FATAL_FAILURE(StartSlowly());
-    AddProbe();
+    ASSERT_NO_FATAL_FAILURE(WatchProbe());
     ASSERT_TRUE(PopupShown());
     ASSERT_TRUE(PumpUntil([&] { return Popup().Progress().Shown().position >= 2; }, 10000));
     GetParam().lose(platform);
