@@ -7,6 +7,7 @@
 
 #include "app/Carvela.h"
 #include "app/DeviceMessageEvent.h"
+#include "controls/BitButton.h"
 #include "controls/FileDialogST.h"
 #include "controls/NumEdit.h"
 #include "controls/XPButton.h"
@@ -16,6 +17,7 @@
 #include "editing/FormKeys.h"
 #include "editing/FormLanguage.h"
 #include "editing/FormSetup.h"
+#include "editing/OutputDlg.h"
 #include "editing/SpeakerRoles.h"
 #include "link/DeviceMessages.h"
 #include "link/LinkGlobals.h"
@@ -76,6 +78,11 @@ void CCarvelaView::BindHandlers()
     button(ID_MINIMIZE, &CCarvelaView::OnMinimizeButton);
     button(ID_CLOSE, &CCarvelaView::OnCloseButton);
     button(ID_LANGUAGE, &CCarvelaView::OnLanguageButton);
+    button(ID_ALL_BYPASS, &CCarvelaView::OnAllBypassButton);
+    button(ID_EQ_RESET, &CCarvelaView::OnResetChannelEq);
+    button(ID_PANEL_ALL_BYPASS, &CCarvelaView::OnPanelAllBypassButton);
+    button(ID_EQ_MODE, &CCarvelaView::OnPanelEqModeButton);
+    button(ID_GROUP_EQ_RESET, &CCarvelaView::OnResetLinkedEqButton);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent& e) { m_Selection.OnChannelButton(e.GetId() - ID_SELECT_FIRST); },
         ID_SELECT_FIRST, ID_SELECT_FIRST + SELECT_BUTTONS - 1);
@@ -111,7 +118,7 @@ void CCarvelaView::OnInitialUpdate()
     // The whole form drags the window; the rectangle stays as the form was laid out.
     m_rcDrag = wxRect(0, 0, FORM_WIDTH, FORM_HEIGHT);
     m_bDragging = 0;
-    m_pKeys = std::make_unique<CFormKeys>(*this, m_Controls, [] { return nullptr; });
+    m_pKeys = std::make_unique<CFormKeys>(*this, m_Controls, [this]() -> wxWindow* { return m_OutputDlg; });
     CreateProgressPopup();
     Post(WM_AUTO_CONNECT, 0, 0);
 }
@@ -119,8 +126,31 @@ void CCarvelaView::OnInitialUpdate()
 void CCarvelaView::InitControls()
 {
     InitFormControls(m_Controls, *this);
+    CreateOutputDlg();
+    m_Selection.SetOnSelected([this](int) { LoadOutputDlg(); });
     m_nCurChannel = 0;
     SelectChannel(0);
+}
+
+void CCarvelaView::CreateOutputDlg()
+{
+    if (m_OutputDlg)
+        return;
+    wxWindow& host = *m_Controls.Find(ID_EQ_HOST);
+    m_OutputDlg = new COutputDlg(&host);
+    m_OutputDlg->InitControls();
+    m_OutputDlg->ShowWindow(0);
+    m_OutputDlg->SetSize(wxRect(wxPoint(0, 0), host.GetClientSize()));
+}
+
+void CCarvelaView::LoadOutputDlg()
+{
+    if (!m_OutputDlg)
+        return;
+    m_OutputDlg->m_pView = this;
+    m_OutputDlg->m_pKtvData = m_pKtvData;
+    m_OutputDlg->LoadChannel();
+    m_OutputDlg->ShowWindow(1);
 }
 
 void CCarvelaView::LoadOutputsFromLiveImage()
@@ -165,6 +195,8 @@ void CCarvelaView::ApplyLanguage()
 {
     g_bChineseMsg = g_bChinese;
     ApplyFormLanguage(m_Controls, *this, g_bChinese != 0);
+    if (m_OutputDlg)
+        m_OutputDlg->ApplyLanguage();
     SetPicture(g_bChinese ? m_bmpBackCn : m_bmpBackEn);
     // The controls that look transparent paint the new background under themselves, and
     // the edits take its colour under them (turning their colouring on again does).
@@ -423,4 +455,96 @@ int CCarvelaView::ChooseFirmwareFile()
 void CCarvelaView::SendFactoryReset()
 {
     m_Link.Session().Batches().SendCommand(SYS_FACTORY_RESET, 0);
+}
+
+// ---- the EQ panel and the form's equaliser buttons -----------------------------------------------
+
+void CCarvelaView::OnAllBypassButton()
+{
+    if (m_OutputDlg)
+        m_OutputDlg->AllBypass();
+}
+
+void CCarvelaView::OnResetChannelEq()
+{
+    if (m_OutputDlg)
+        m_OutputDlg->OnResetChannelEq();
+}
+
+// The hidden buttons post to the panel, which acts once their click has returned.
+void CCarvelaView::OnPanelAllBypassButton()
+{
+    CallAfter([this] {
+        if (m_OutputDlg)
+            m_OutputDlg->ToggleAllBypass();
+    });
+}
+
+void CCarvelaView::OnPanelEqModeButton()
+{
+    CallAfter([this] {
+        if (m_OutputDlg)
+            m_OutputDlg->ToggleEqMode();
+    });
+}
+
+void CCarvelaView::OnResetLinkedEqButton()
+{
+    if (m_OutputDlg)
+        m_OutputDlg->OnResetEq();
+}
+
+void CCarvelaView::RedrawGraph(int /*node*/)
+{
+    // The response graph comes with its own work; until then there is nothing to redraw.
+}
+
+void CCarvelaView::SendCommand(int code, int slot)
+{
+    m_Link.Session().Batches().SendCommand(code, slot);
+}
+
+void CCarvelaView::MuteLinkGroup(int channel, int bMute)
+{
+    m_Link.Session().Batches().MuteLinkGroup(channel, bMute);
+}
+
+void CCarvelaView::SendChannelBlock(int channel)
+{
+    m_Link.Session().Batches().SendChannelBlock(channel);
+}
+
+void CCarvelaView::QueueOutputBlock(int channel)
+{
+    m_Link.Session().Batches().QueueOutputBlock(channel);
+}
+
+bool CCarvelaView::Confirm(const std::string& text)
+{
+    return AskProgramQuestion(text);
+}
+
+int CCarvelaView::IsAllBypassButtonChecked()
+{
+    return m_Controls.Get<CBitButton>(ID_ALL_BYPASS).GetCheck();
+}
+
+void CCarvelaView::SetAllBypassButton(int bChecked)
+{
+    m_Controls.Get<CBitButton>(ID_ALL_BYPASS).SetCheck(bChecked);
+}
+
+void CCarvelaView::SetEqModeButton(int bGeq)
+{
+    m_Controls.Get<CXPButton>(ID_EQ_MODE).SetState(unsigned(bGeq));
+}
+
+int CCarvelaView::IsPairLinkOn()
+{
+    return m_Controls.Get<CXPButton>(ID_LINK_PAIRS).GetState();
+}
+
+void CCarvelaView::FocusFormAfterPanel()
+{
+    m_Controls.Find(ID_GAIN_EDIT_FIRST)->SetFocus();
 }

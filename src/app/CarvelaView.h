@@ -22,6 +22,7 @@
 #include "editing/ChannelSelection.h"
 #include "editing/FormControls.h"
 #include "editing/FormRefresh.h"
+#include "editing/OutputDlgHost.h"
 #include "link/LinkScreen.h"
 #include "link/Notifier.h"
 
@@ -29,9 +30,14 @@ class CCarvelaDoc;
 class CDeviceMessageEvent;
 class CFormKeys;
 class CKTV_Data;
+class COutputDlg;
 class ILinkPlatform;
 
-class CCarvelaView : public CSkinPanel, public INotifier, public ILinkScreen, public IUpgradeHost {
+class CCarvelaView : public CSkinPanel,
+                     public INotifier,
+                     public ILinkScreen,
+                     public IUpgradeHost,
+                     public IOutputDlgHost {
 public:
     // The form's size in pixels: its background picture's.
     static constexpr int FORM_WIDTH = 1280;
@@ -119,9 +125,29 @@ public:
     int IsDeviceOpen() override { return m_Link.Session().IsDeviceOpen(); }
     void SendFactoryReset() override;
 
+    // ---- the EQ panel and the form's equaliser buttons ----
+    void OnAllBypassButton();       // 2388
+    void OnResetChannelEq();        // 2331
+    void OnPanelAllBypassButton();  // hidden 2299
+    void OnPanelEqModeButton();     // hidden 2306
+    void OnResetLinkedEqButton();   // hidden 2228
+    // What the panel asks of the view.
+    void RedrawGraph(int node) override;
+    void SendCommand(int code, int slot) override;
+    void MuteLinkGroup(int channel, int bMute) override;
+    void SendChannelBlock(int channel) override;
+    void QueueOutputBlock(int channel) override;
+    bool Confirm(const std::string& text) override;
+    int IsAllBypassButtonChecked() override;
+    void SetAllBypassButton(int bChecked) override;
+    void SetEqModeButton(int bGeq) override;
+    int IsPairLinkOn() override;
+    void FocusFormAfterPanel() override;
+
     CViewLink& GetLink() { return m_Link; }
     CMsgBox& GetMsgBox() { return m_MsgBox; }
     const CFormControls& Controls() const { return m_Controls; }
+    COutputDlg* OutputDlg() const { return m_OutputDlg; }
 
     CKTV_Data* m_pKtvData = nullptr;  // the document's parameter model
     int m_nCurChannel = 0;            // the channel the select, curve and picture buttons show as current
@@ -145,9 +171,14 @@ private:
     void LoadOutputsFromLiveImage();
     // The transfer-progress popup, hidden, and its bar published for the link.
     void CreateProgressPopup();
+    // The EQ panel made once in the tab host, over its whole client area, hidden until
+    // the first channel select shows it.
+    void CreateOutputDlg();
+    void LoadOutputDlg();
 
     CCarvelaDoc* m_pDocument;
     CFormControls m_Controls;
+    COutputDlg* m_OutputDlg = nullptr;  // the EQ panel, a window of the tab host (which owns it)
     CChannelSelection m_Selection{m_Controls, m_nCurChannel};
     CFormRefresh m_Refresh{m_Controls};
     std::unique_ptr<CFormKeys> m_pKeys;

@@ -19,6 +19,13 @@ void ShowProgramMessage(const std::string& text)
     wxMessageBox(wxString::FromUTF8(text), APP_TITLE, wxOK | wxICON_EXCLAMATION, wxGetActiveWindow());
 }
 
+bool AskProgramQuestion(const std::string& text)
+{
+    AssertNoCommLockHeld();
+    return wxMessageBox(wxString::FromUTF8(text), APP_TITLE, wxOK | wxCANCEL | wxICON_EXCLAMATION,
+                        wxGetActiveWindow()) == wxOK;
+}
+
 void CMsgBox::Create(wxWindow* parent)
 {
     if (m_bCreated)

@@ -181,7 +181,8 @@ struct SkinCase {
     int english, chinese;
 };
 
-// The picture each button shows at start-up (channel 0 current, offline, no hover).
+// The picture each button shows at start-up (channel 0 current, offline, no hover). The
+// all-bypass button is checked: output 0 starts with every band flat, so bypassed.
 const SkinCase SKIN_CASES[] = {
     {ID_CONNECT, true, 8753, 8751},        {ID_CLOSE, true, 446, 446},
     {ID_MINIMIZE, true, 444, 444},         {ID_SELECT_FIRST, true, 423, 423},
@@ -191,7 +192,7 @@ const SkinCase SKIN_CASES[] = {
     {ID_LINK_PAIRS, true, 769, 699},       {ID_MASTER_MUTE, true, 238, 238},
     {ID_SETTINGS_MENU, false, 766, 451},   {ID_PRESET_MENU, false, 771, 692},
     {ID_MIXER, false, 773, 696},           {ID_EQ_RESET, false, 553, 390},
-    {ID_ALL_BYPASS, false, 549, 430},      {ID_UNIT_MS, false, 687, 687},
+    {ID_ALL_BYPASS, false, 551, 422},      {ID_UNIT_MS, false, 687, 687},
     {ID_UNIT_CM, false, 686, 686},
 };
 
