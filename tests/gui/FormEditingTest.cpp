@@ -122,10 +122,7 @@ protected:
     // Typing a text into an edit and leaving it.
     void Type(int editId, const char* text)
     {
-        auto& edit = Get<CNumEdit>(editId);
-        edit.wxTextCtrl::SetValue(wxString::FromUTF8(text));
-        wxFocusEvent leave(wxEVT_KILL_FOCUS, editId);
-        edit.GetEventHandler()->ProcessEvent(leave);
+        TypeAndLeave(Get<CNumEdit>(editId), text);
     }
     wxString Text(int editId) { return Get<CNumEdit>(editId).wxTextCtrl::GetValue(); }
 

@@ -3,6 +3,7 @@
 // handled by the control at once, as the toolkit would deliver it.
 
 #include <wx/event.h>
+#include <wx/textctrl.h>
 #include <wx/window.h>
 
 inline void SendMouse(wxWindow& window, wxEventType type, const wxPoint& at, bool leftDown = false)
@@ -36,6 +37,14 @@ inline void SendKey(wxWindow& window, int keyCode)
     event.SetEventObject(&window);
     event.SetId(window.GetId());
     window.GetEventHandler()->ProcessEvent(event);
+}
+
+// Text typed into an edit, then the focus leaving it, which commits the text.
+inline void TypeAndLeave(wxTextCtrl& edit, const char* text)
+{
+    edit.wxTextCtrl::SetValue(wxString::FromUTF8(text));
+    wxFocusEvent leave(wxEVT_KILL_FOCUS, edit.GetId());
+    edit.GetEventHandler()->ProcessEvent(leave);
 }
 
 inline void SendWheel(wxWindow& window, int rotation)
