@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <vector>
+
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 
 #include "controls/BitmapSlider.h"
 #include "controls/ControlEvents.h"
@@ -404,5 +408,79 @@ TEST_F(OutputDlgTest, PictureOfAnEditedOutput)
     EXPECT_EQ(panel->m_pLitLabel, &panel->Label(22));
     EXPECT_EQ(panel->Slider(22).GetPos(), 165);
 }
+
+TEST_F(OutputDlgTest, LanguageSwitchKeepsTheFamilySelectionsAndRedrawsTheGround)
+{
+    auto& hpf = *dynamic_cast<wxChoice*>(panel->FindControl(IDC_HPF_FAMILY));
+    auto& lpf = *dynamic_cast<wxChoice*>(panel->FindControl(IDC_LPF_FAMILY));
+    hpf.SetSelection(2);
+    lpf.SetSelection(0);
+    g_bChinese = 1;
+    panel->ApplyLanguage();
+    EXPECT_EQ(hpf.GetSelection(), 2);
+    EXPECT_EQ(lpf.GetSelection(), 0);
+    EXPECT_EQ(hpf.GetString(2).utf8_string(), "巴特沃斯");
+    EXPECT_EQ(lpf.GetString(0).utf8_string(), "宁克");
+    // The Chinese ground with its own row titles.
+    Enter(panel->GainBox(12), "4.5");
+    PumpEvents(200);
+    const wxBitmap shot = GrabScreen(panel->GetScreenRect());
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_TRUE(shot.SaveFile(SCREENSHOT_DIR "/eq-panel-cn.png", wxBITMAP_TYPE_PNG));
+    g_bChinese = 0;
+    panel->ApplyLanguage();
+    EXPECT_EQ(hpf.GetString(2).utf8_string(), "Butter_W");
+    EXPECT_EQ(hpf.GetSelection(), 2);
+}
+
+// ---- the channel group outside the shown area ---------------------------------------------------
+
+struct CrossoverCase {
+    const char* name;
+    int current;
+    int hpfHz, lpfHz;  // what the two boxes hold
+    bool editLowPass;
+    int wantHz;               // the node's frequency, and what its box shows
+    std::vector<int> copied;  // the other outputs of the group that take it
+    std::vector<int> kept;    // outputs of the group that do not
+};
+void PrintTo(const CrossoverCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CrossoverGroupTest : public OutputDlgRig, public testing::WithParamInterface<CrossoverCase> {};
+
+TEST_P(CrossoverGroupTest, FrequencyKeepsItsPairInOrderAndReachesOutputsUpToCh7)
+{
+    const CrossoverCase& c = GetParam();
+    LinkOutputs({c.current, 3, 7});
+    Select(c.current);
+    auto& hpf = *dynamic_cast<CNumSpin*>(panel->FindControl(IDC_HPF_FREQ_SPIN));
+    auto& lpf = *dynamic_cast<CNumSpin*>(panel->FindControl(IDC_LPF_FREQ_SPIN));
+    hpf.SetPos(c.hpfHz);
+    lpf.SetPos(c.lpfHz);
+    const int node = c.editLowPass ? CKTV_OutData::kLpfNode : CKTV_OutData::kHpfNode;
+    const int before = Band(7, node).GetFreq();
+    if (c.editLowPass)
+        panel->OnLpfFreqChanged();
+    else
+        panel->OnHpfFreqChanged();
+    EXPECT_EQ((c.editLowPass ? lpf : hpf).GetPos(), c.wantHz);
+    EXPECT_EQ(Band(c.current, node).GetFreq(), c.wantHz);
+    for (int ch : c.copied)
+        EXPECT_EQ(Band(ch, node).GetFreq(), c.wantHz) << ch;
+    for (int ch : c.kept)
+        EXPECT_EQ(Band(ch, node).GetFreq(), before) << ch;
+    EXPECT_EQ(host.redraws.back(), node);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CrossoverGroupTest,
+    testing::Values(CrossoverCase{"HighPassAboveLowPassIsLowered", 0, 500, 300, false, 300, {3}, {7}},
+                    CrossoverCase{"LowPassBelowHighPassIsRaised", 0, 800, 200, true, 800, {3}, {7}},
+                    CrossoverCase{
+                        "OnOutput5TheHighPassStaysAtMost100AndIsNotCopied", 5, 400, 20000, false, 100, {}, {3, 7}},
+                    CrossoverCase{"OnOutput5ALowerLowPassStillLimits", 5, 400, 60, false, 60, {}, {3, 7}}));
 
 }  // namespace
