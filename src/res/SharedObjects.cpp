@@ -1,14 +1,32 @@
 #include "res/SharedObjects.h"
 
+#include <map>
+
 #include "res/Art.h"
 
 wxFont g_fontArial14;
 wxFont g_fontArial16;
 wxBrush g_brDialogBack;
 
+namespace {
+
+// Making a font of a pixel height has the toolkit search the point sizes by measuring
+// text, and start-up asks for a few heights hundreds of times: each is made once. Fonts
+// share their data, so a caller that changes its copy changes nothing here.
+std::map<int, wxFont>& FontsByHeight()
+{
+    static std::map<int, wxFont> fonts;
+    return fonts;
+}
+
+}  // namespace
+
 wxFont FontOfHeight(int pixels)
 {
-    return wxFont(wxFontInfo(wxSize(0, pixels)).Family(wxFONTFAMILY_SWISS).FaceName("Arial"));
+    auto [font, added] = FontsByHeight().try_emplace(pixels);
+    if (added)
+        font->second = wxFont(wxFontInfo(wxSize(0, pixels)).Family(wxFONTFAMILY_SWISS).FaceName("Arial"));
+    return font->second;
 }
 
 void CreateSharedObjects()
@@ -23,5 +41,6 @@ void ReleaseSharedObjects()
     g_fontArial14 = wxNullFont;
     g_fontArial16 = wxNullFont;
     g_brDialogBack = wxNullBrush;
+    FontsByHeight().clear();
     ReleaseArt();
 }
