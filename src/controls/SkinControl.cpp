@@ -41,6 +41,6 @@ void CSkinControl::RedrawNow()
 
 void CSkinControl::OnPaint(wxPaintEvent&)
 {
-    wxBufferedPaintDC dc(this);
+    wxAutoBufferedPaintDC dc(this);
     Render(dc);
 }

@@ -58,7 +58,7 @@ void CSkinPanel::PaintBackgroundUnder(wxDC& dc, const wxRect& rectInParent)
 
 void CSkinPanel::OnPaint(wxPaintEvent&)
 {
-    wxBufferedPaintDC dc(this);
+    wxAutoBufferedPaintDC dc(this);
     dc.DrawBitmap(Picture(), 0, 0);
 }
 
