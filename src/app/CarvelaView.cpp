@@ -13,6 +13,7 @@
 #include "controls/XPButton.h"
 #include "dialogs/DisplayDlg.h"
 #include "dialogs/UpgradeDlg.h"
+#include "editing/FStatic.h"
 #include "editing/FormIds.h"
 #include "editing/FormKeys.h"
 #include "editing/FormLanguage.h"
@@ -494,9 +495,12 @@ void CCarvelaView::OnResetLinkedEqButton()
         m_OutputDlg->OnResetEq();
 }
 
-void CCarvelaView::RedrawGraph(int /*node*/)
+void CCarvelaView::RedrawGraph(int node)
 {
-    // The response graph comes with its own work; until then there is nothing to redraw.
+    // The graph is the one control of the form made by its owner; nothing to draw until
+    // it stands among the form's controls.
+    if (auto* graph = dynamic_cast<CFStatic*>(m_Controls.Find(ID_GRAPH)))
+        graph->Redraw(node);
 }
 
 void CCarvelaView::SendCommand(int code, int slot)

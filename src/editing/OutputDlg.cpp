@@ -815,6 +815,8 @@ void COutputDlg::OnCharHook(wxKeyEvent& event)
 {
     // The window the key is for: the one with the focus.
     auto* focus = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (!focus)
+        focus = wxWindow::FindFocus();
     const int key = event.GetKeyCode();
     if ((key == WXK_LEFT || key == WXK_RIGHT) && MoveSliderFocus(focus, key == WXK_LEFT ? -1 : 1))
         return;
