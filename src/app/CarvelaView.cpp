@@ -1,5 +1,6 @@
 #include "app/CarvelaView.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <wx/filefn.h>
@@ -41,6 +42,8 @@ CCarvelaView::CCarvelaView(wxWindow* parent, CCarvelaDoc& document, ILinkPlatfor
     : CSkinPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(FORM_WIDTH, FORM_HEIGHT)),
       m_pDocument(&document),
       m_Controls(*this),
+      m_Strips(m_Controls, document.m_KtvData),
+      m_Delays(m_Controls, document.m_KtvData, [this](int ch) { SelectChannel(ch); }),
       m_Link(platform, document.m_KtvData, *this, [this](const std::string& text) { m_MsgBox.Show(text); })
 {
     SetBackgroundColour(g_brDialogBack.GetColour());
@@ -90,6 +93,9 @@ void CCarvelaView::BindHandlers()
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent& e) { m_Selection.OnSpeakerPictureButton(e.GetId()); }, ID_PICTURE_FIRST,
         ID_PICTURE_FIRST + SPEAKER_POSITIONS - 1);
+    m_Strips.Bind(*this);
+    m_Master.Bind(*this);
+    m_Delays.Bind(*this);
 }
 
 void CCarvelaView::BindDocumentData()
@@ -129,6 +135,7 @@ void CCarvelaView::InitControls()
     InitFormControls(m_Controls, *this);
     CreateOutputDlg();
     m_Selection.SetOnSelected([this](int) { LoadOutputDlg(); });
+    SetDelayUnit(g_nDelayUnit);
     m_nCurChannel = 0;
     SelectChannel(0);
 }
@@ -227,16 +234,16 @@ void CCarvelaView::OnLanguageCommand()
 void CCarvelaView::RefreshAllControls()
 {
     BindDocumentData();
-    m_Refresh.RefreshMasterSection();
-    m_Refresh.RefreshChannelStrips(*m_pKtvData);
+    m_Master.RefreshMaster();  // with the input source and the extra levels
+    m_Strips.RefreshStrips();
+    m_Refresh.RefreshCurveButtons();
     RefreshSpeakerDelaySpins();
-    m_Refresh.RefreshInputSource();
     if (g_nCurPage == 3)
         m_Controls.Get<CXPButton>(ID_CURVE_FIRST + g_nCurChannel).SetState(1);
     ResetLinkControls();
     RefreshRoutingMatrix();
     RefreshChannelTypeButtons();
-    RefreshExtraLevels();
+    ShowSpeakerDelayControls();
     DoSelectChannel(g_nCurChannel);
 }
 
@@ -374,6 +381,10 @@ void CCarvelaView::OnDeviceMessage(CDeviceMessageEvent& event)
         {WM_DEVICE_INPUT_SOURCE, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.OnDeviceInputSource(w, l); }},
         {WM_DEVICE_MASTER_VOLUME, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.OnDeviceMasterVolume(w, l); }},
         {WM_DEVICE_MASTER_MUTE, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.OnDeviceMasterMute(w, l); }},
+        {WM_SYS_AUX_READ, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.OnSysAuxRead(w, l); }},
+        {WM_EFFECT_PRESET_READ, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.OnEffectPresetRead(w, l); }},
+        {WM_EFFECT_STORE_READ, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.OnEffectStoreRead(w, l); }},
+        {WM_PRESET_NAME_READ, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.OnPresetNameRead(w, l); }},
     };
     for (const Route& route : ROUTES)
         if (route.message == event.Message()) {
@@ -385,25 +396,21 @@ void CCarvelaView::OnDeviceMessage(CDeviceMessageEvent& event)
     UpdateConnectButton();
 }
 
-// The reply parser compares the processor's status with these copies on the
-// communication thread, so they change only with g_csComm held.
-void CCarvelaView::OnDeviceInputSource(WPARAM_T source, LPARAM_T)
+void CCarvelaView::OnSysAuxRead(WPARAM_T, LPARAM_T)
 {
-    CommLock lock(g_csComm);
-    g_InputSource = std::uint8_t(source);
-    g_SysBlock[SB_INPUT_SOURCE] = g_InputSource;
+    {
+        CommLock lock(g_csComm);
+        std::uint8_t& position = g_SeatTable[SEAT_CURRENT_POSITION];
+        position = std::min<std::uint8_t>(position, LAST_LISTENING_POSITION);
+    }
+    for (int id = ID_POSITION_FIRST; id < ID_POSITION_FIRST + LISTENING_POSITIONS; ++id)
+        m_Controls.Get<CXPButton>(id).SetState(0);
 }
 
-void CCarvelaView::OnDeviceMasterVolume(WPARAM_T volume, LPARAM_T)
+void CCarvelaView::OnEffectPresetRead(WPARAM_T, LPARAM_T)
 {
     CommLock lock(g_csComm);
-    SetU16(g_SysBlock.data() + SB_MASTER_VOLUME, std::uint16_t(volume));
-}
-
-void CCarvelaView::OnDeviceMasterMute(WPARAM_T state, LPARAM_T)
-{
-    CommLock lock(g_csComm);
-    g_SysBlock[SB_MASTER_MUTE] = std::uint8_t(state);
+    m_pKtvData->GetEffect()->LoadFromImage(EffectBlockOf(g_CurImage));
 }
 
 // ---- the transfer-progress popup ----------------------------------------------------------
@@ -451,6 +458,11 @@ int CCarvelaView::ChooseFirmwareFile()
     if (dialog.DoModal() != wxID_OK)
         return 0;
     return m_Link.Firmware().OnFirmwareFileChosen(dialog.GetPathName().utf8_string(), wxGetCwd().utf8_string());
+}
+
+void CCarvelaView::SendCommand(int code, int slot)
+{
+    m_Link.Session().Batches().SendCommand(code, slot);
 }
 
 void CCarvelaView::SendFactoryReset()

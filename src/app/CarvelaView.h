@@ -20,9 +20,13 @@
 #include "controls/SkinPanel.h"
 #include "dialogs/UpgradeHost.h"
 #include "editing/ChannelSelection.h"
+#include "editing/ChannelStrips.h"
+#include "editing/DelayControls.h"
 #include "editing/FormControls.h"
 #include "editing/FormRefresh.h"
+#include "editing/MasterSection.h"
 #include "editing/OutputDlgHost.h"
+#include "editing/ViewQueue.h"
 #include "link/LinkScreen.h"
 #include "link/Notifier.h"
 
@@ -37,7 +41,8 @@ class CCarvelaView : public CSkinPanel,
                      public INotifier,
                      public ILinkScreen,
                      public IUpgradeHost,
-                     public IOutputDlgHost {
+                     public IOutputDlgHost,
+                     public IViewQueue {
 public:
     // The form's size in pixels: its background picture's.
     static constexpr int FORM_WIDTH = 1280;
@@ -70,8 +75,8 @@ public:
 
     // ---- refresh and channel selection ----
     void RefreshAllControls() override;
-    void RefreshSpeakerDelaySpins() { m_Refresh.RefreshSpeakerDelaySpins(*m_pKtvData); }
-    void RefreshExtraLevels() { m_Refresh.RefreshExtraLevels(); }
+    void RefreshSpeakerDelaySpins() { m_Delays.RefreshSpeakerDelaySpins(); }
+    void RefreshExtraLevels() { m_Master.RefreshExtraLevels(); }
     void RefreshChannelTypeButtons() { m_Refresh.RefreshChannelTypeButtons(); }
     void RefreshRoutingMatrix() { m_Refresh.RefreshRoutingMatrix(*m_pKtvData); }
     void ResetLinkControls() { m_Selection.ResetLinkControls(*m_pKtvData); }
@@ -80,6 +85,15 @@ public:
     std::optional<int> FindChannelByType(std::uint8_t role) const;
     static int GetPictureButtonId(std::uint8_t role);
     static int GetDelaySpinId(std::uint8_t role);
+
+    // ---- channel strips, master section and delays (their handlers are the classes') ----
+    void RefreshChannelStrip(int ch) { m_Strips.RefreshChannelStrip(ch); }
+    void SetDelayUnit(int unit) { m_Delays.SetDelayUnit(unit); }
+    static std::string FormatDelay(int samples) { return CDelayControls::FormatDelay(samples); }
+    void ShowSpeakerDelayControls() { m_Delays.ShowSpeakerDelayControls(); }
+    void SetChannelDelay(int samples, int ch) { m_Delays.SetChannelDelay(samples, ch); }
+    // The view's queueing operation for single system items.
+    void SendCommand(int code, int slot) override;
 
     // ---- the title area ----
     void OnMinimizeButton();
@@ -111,10 +125,20 @@ public:
     int IsLinkModeButtonOn(int id) override;
     int ChooseAllPresetsFile() override { return 0; }
 
-    // ---- the processor's own changes of the master section ----
-    void OnDeviceInputSource(WPARAM_T source, LPARAM_T lParam);
-    void OnDeviceMasterVolume(WPARAM_T volume, LPARAM_T lParam);
-    void OnDeviceMasterMute(WPARAM_T state, LPARAM_T lParam);
+    // ---- device messages ----
+    // The processor's own changes of the master section.
+    void OnDeviceInputSource(WPARAM_T source, LPARAM_T) { m_Master.OnDeviceInputSource(source); }
+    void OnDeviceMasterVolume(WPARAM_T volume, LPARAM_T) { m_Master.OnDeviceMasterVolume(volume); }
+    void OnDeviceMasterMute(WPARAM_T state, LPARAM_T) { m_Master.OnDeviceMasterMute(state); }
+    // System block 64 has arrived: the stored listening position limited to 3, the
+    // position buttons off.
+    void OnSysAuxRead(WPARAM_T, LPARAM_T);
+    // An effect block has arrived in the live image: the effect record takes it.
+    void OnEffectPresetRead(WPARAM_T, LPARAM_T);
+    void OnEffectStoreRead(WPARAM_T, LPARAM_T) {}
+    // A preset name has arrived: the open preset dialog shows the names again (no preset
+    // dialog exists yet, so nothing shows them).
+    void OnPresetNameRead(WPARAM_T, LPARAM_T) {}
 
     // ---- the firmware update ----
     // The firmware update dialog, modal; afterwards the update's published bar and status
@@ -181,6 +205,9 @@ private:
     COutputDlg* m_OutputDlg = nullptr;  // the EQ panel, a window of the tab host (which owns it)
     CChannelSelection m_Selection{m_Controls, m_nCurChannel};
     CFormRefresh m_Refresh{m_Controls};
+    CChannelStrips m_Strips;
+    CMasterSection m_Master{m_Controls, *this};
+    CDelayControls m_Delays;
     std::unique_ptr<CFormKeys> m_pKeys;
     CMsgBox m_MsgBox;
     CViewLink m_Link;

@@ -1,6 +1,7 @@
 #include "editing/DelayControls.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "controls/BitButton.h"
@@ -173,9 +174,8 @@ void CDelayControls::ShowSpeakerDelayControls()
 {
     std::array<bool, SPEAKER_POSITION_COUNT> shown{};
     for (const std::uint8_t role : OutputRoles()) {
-        const int k = SpeakerPositionOfRole(role);
-        if (k >= 0)
-            shown[std::size_t(k)] = true;
+        if (const std::optional<int> k = SpeakerPositionOfRole(role))
+            shown[std::size_t(*k)] = true;
     }
     for (int k = 0; k < SPEAKER_POSITION_COUNT; ++k) {
         const SpeakerPosition& position = SpeakerPositions()[std::size_t(k)];
@@ -187,10 +187,10 @@ void CDelayControls::ShowSpeakerDelayControls()
 void CDelayControls::RefreshSpeakerDelaySpins()
 {
     for (int k = 0; k < SPEAKER_POSITION_COUNT; ++k) {
-        const int ch = FindOutputAtPosition(k, OutputRoles());
-        if (ch == NO_OUTPUT)
+        const std::optional<int> ch = FindOutputAtPosition(k, OutputRoles());
+        if (!ch)
             continue;
-        const int delay = m_Data.GetOutput(ch)->GetDelay();
+        const int delay = m_Data.GetOutput(*ch)->GetDelay();
         if (delay <= DELAY_MAX)
             m_Controls.Get<CNumSpin>(SpeakerPositions()[std::size_t(k)].spin).SetPos(delay);
     }
@@ -198,14 +198,14 @@ void CDelayControls::RefreshSpeakerDelaySpins()
 
 void CDelayControls::OnSpeakerDelay(int k)
 {
-    const int ch = FindOutputAtPosition(k, OutputRoles());
-    if (ch == NO_OUTPUT)
+    const std::optional<int> ch = FindOutputAtPosition(k, OutputRoles());
+    if (!ch)
         return;
     const int value = m_Controls.Get<CNumSpin>(SpeakerPositions()[std::size_t(k)].spin).GetPos();
-    SetChannelDelay(value, ch);
+    SetChannelDelay(value, *ch);
     // Editing a speaker's delay makes its output the current channel.
-    if (ch != g_nCurChannel && m_SelectChannel)
-        m_SelectChannel(ch);
+    if (*ch != g_nCurChannel && m_SelectChannel)
+        m_SelectChannel(*ch);
 }
 
 void CDelayControls::SetChannelDelay(int samples, int ch)
@@ -214,9 +214,9 @@ void CDelayControls::SetChannelDelay(int samples, int ch)
     if (output.GetDelay() == samples)
         return;
     // The position's edit shows this output only when it is the one the position edits.
-    const int k = SpeakerPositionOfRole(g_ChannelType[std::size_t(ch)]);
-    if (k >= 0 && FindOutputAtPosition(k, OutputRoles()) == ch)
-        m_Controls.Get<CNumSpin>(SpeakerPositions()[std::size_t(k)].spin).SetPos(samples);
+    const std::optional<int> k = SpeakerPositionOfRole(g_ChannelType[std::size_t(ch)]);
+    if (k && FindOutputAtPosition(*k, OutputRoles()) == ch)
+        m_Controls.Get<CNumSpin>(SpeakerPositions()[std::size_t(*k)].spin).SetPos(samples);
     output.SetDelay(std::uint16_t(samples));
 }
 

@@ -91,6 +91,9 @@ constexpr int RoutingButtonId(int output, int input)
 {
     return ID_ROUTING_FIRST + ROUTING_PLACES * output + input;
 }
+constexpr int ID_POSITION_FIRST = 2066;  // listening positions 1..4
+constexpr int LISTENING_POSITIONS = 4;
+constexpr int LAST_LISTENING_POSITION = LISTENING_POSITIONS - 1;
 constexpr int ID_SEAT_NAME = 2072;
 constexpr int ID_MODE_OPEN = 2070;
 constexpr int ID_MODE_SAVE = 2071;

@@ -146,18 +146,14 @@ void InitSpeakersAndDelays(const CFormControls& c)
             picture.LoadImages(432, 431, 431);
             picture.LoadCheckedImages(431, 431, 431);
         }
+        // The delay unit's setter gives the edits their kind.
         CNumEdit& delay = InitEditAndSpin(c, ID_DELAY_EDIT_FIRST + k, ID_DELAY_SPIN_FIRST + k, 0, MAX_DELAY_SAMPLES);
-        delay.SetKind(g_nDelayUnit);
         delay.SetMaxLength(DELAY_TEXT_LIMIT);
         delay.SetValue(0);
     }
+    // The pressed look marks the current unit; the delay unit's setter sets the marks.
     for (int id : {ID_UNIT_MS, ID_UNIT_INCH, ID_UNIT_CM})
         SkinBit(c, id, {686, 685, 687, 687, 687, 0});
-    // The pressed look marks the current unit, on both sets of unit buttons.
-    const int units[][3] = {{ID_UNIT_MS, ID_UNIT_CM, ID_UNIT_INCH}, {ID_UNIT2_MS, ID_UNIT2_CM, ID_UNIT2_INCH}};
-    for (const auto& set : units)
-        for (int unit = 0; unit < 3; ++unit)
-            c.Get<CBitButton>(set[unit]).SetCheck(unit == g_nDelayUnit ? 1 : 0);
 }
 
 void InitCrossoverAndEq(const CFormControls& c, wxWindow& owner)
@@ -210,7 +206,6 @@ void InitHiddenControls(const CFormControls& c, wxWindow& owner)
     SkinXP(c, ID_MODE_SAVE, {3365, 3364, 3363, 0, 0, 0});
     c.Get<CFontStatic>(ID_SEAT_NAME).SetTextColor(*wxRED);
     InitList(c, ID_DELAY_UNIT_LIST, NOTIFY_DELAY_UNIT, owner, DelayUnitTexts(true), 449, 448);
-    c.Get<CComBoxBtn>(ID_DELAY_UNIT_LIST).SetCurSel(g_nDelayUnit);
     auto& title = c.Get<CFontStatic>(ID_TITLE_LABEL);
     title.SetBackColor(*wxRED);
     title.SetTextColor(*wxWHITE);

@@ -226,34 +226,43 @@ void CMasterSection::ShowMasterVolume(int volume)
     m_Controls.Get<CBitmapSlider>(VOLUME_SLIDER).SetPos(volume);
 }
 
+SystemBlock CMasterSection::TakeSystemBlock()
+{
+    // One copy under the lock: the communication thread holds it for a whole
+    // transaction, so every extra wait for it would slow the refresh down.
+    CommLock lock(g_csComm);
+    if (g_SysBlock[SB_INPUT_SOURCE] >= INPUT_SOURCE_COUNT)
+        g_SysBlock[SB_INPUT_SOURCE] = INPUT_SOURCE_COUNT - 1;
+    return g_SysBlock;
+}
+
 void CMasterSection::RefreshMaster()
 {
-    int mute = 0, volume = 0, level = 0, source = 0;
-    {
-        CommLock lock(g_csComm);
-        mute = g_SysBlock[SB_MASTER_MUTE];
-        volume = GetS16(g_SysBlock.data() + SB_MASTER_VOLUME);
-        level = g_SysBlock[SB_LEVEL_INDEX];
-        if (g_SysBlock[SB_INPUT_SOURCE] >= INPUT_SOURCE_COUNT)
-            g_SysBlock[SB_INPUT_SOURCE] = INPUT_SOURCE_COUNT - 1;
-        source = g_SysBlock[SB_INPUT_SOURCE];
-    }
-    m_Controls.Get<CXPButton>(MUTE_BUTTON).SetState(unsigned(mute));
-    // A volume the slider cannot show leaves the controls as they are, without a message.
-    if (IsShowableMasterVolume(WPARAM_T(volume)))
-        ShowMasterVolume(volume);
-    m_Controls.Get<CComBoxBtn>(LEVEL_LIST).SetCurSel(level);
-    m_Controls.Get<CComBoxBtn>(INPUT_SOURCE_LIST).SetCurSel(source);
+    const SystemBlock sys = TakeSystemBlock();
+    ShowMaster(sys);
+    ShowExtraLevels(sys);
 }
 
 void CMasterSection::RefreshExtraLevels()
 {
+    ShowExtraLevels(TakeSystemBlock());
+}
+
+void CMasterSection::ShowMaster(const SystemBlock& sys)
+{
+    m_Controls.Get<CXPButton>(MUTE_BUTTON).SetState(sys[SB_MASTER_MUTE]);
+    // A volume the slider cannot show leaves the controls as they are, without a message.
+    const int volume = GetS16(sys.data() + SB_MASTER_VOLUME);
+    if (IsShowableMasterVolume(WPARAM_T(volume)))
+        ShowMasterVolume(volume);
+    m_Controls.Get<CComBoxBtn>(LEVEL_LIST).SetCurSel(sys[SB_LEVEL_INDEX]);
+    m_Controls.Get<CComBoxBtn>(INPUT_SOURCE_LIST).SetCurSel(sys[SB_INPUT_SOURCE]);
+}
+
+void CMasterSection::ShowExtraLevels(const SystemBlock& sys)
+{
     for (int i = 0; i < EXTRA_LEVEL_COUNT; ++i) {
-        int value = 0;
-        {
-            CommLock lock(g_csComm);
-            value = GetS16(g_SysBlock.data() + ExtraLevelOffset(i));
-        }
+        const int value = GetS16(sys.data() + ExtraLevelOffset(i));
         if (value < 0 || value > EXTRA_LEVEL_MAX)
             continue;
         m_Controls.Get<CNumSpin>(EXTRA_LEVEL_SPIN + i).SetPos(value);

@@ -12,6 +12,7 @@
 // reply parser compares the status with it on the communication thread.
 
 #include "link/Notifier.h"
+#include "model/DataDefine.h"
 
 class CFormControls;
 class IViewQueue;
@@ -55,8 +56,10 @@ public:
     void OnDeviceInputSource(WPARAM_T source);
 
     // Volume, mute, level, input source (limited to the list's rows and stored so) and the
-    // extra levels from the system block; sends nothing.
+    // extra levels from the system block; sends nothing. A value a control cannot show
+    // leaves it as it is.
     void RefreshMaster();
+    // The extra levels alone.
     void RefreshExtraLevels();
 
 private:
@@ -64,6 +67,9 @@ private:
     bool StoreMasterVolume(int volume);
     void ShowMasterVolume(int volume);
     void StoreExtraLevel(int i, int value);
+    static SystemBlock TakeSystemBlock();
+    void ShowMaster(const SystemBlock& sys);
+    void ShowExtraLevels(const SystemBlock& sys);
 
     CFormControls& m_Controls;
     IViewQueue& m_Queue;

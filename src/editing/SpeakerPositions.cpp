@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "editing/SpeakerRoles.h"
+
 namespace {
 
 // The edit and spin of position k; the picture beside them, which the front positions
@@ -32,16 +34,6 @@ constexpr std::array<SpeakerPosition, SPEAKER_POSITION_COUNT> POSITIONS = {
     Position(17, 2717, 19),                                    // centre high
 };
 
-bool Shows(const SpeakerPosition& position, int role)
-{
-    return role != 0 && std::find(position.roles.begin(), position.roles.end(), role) != position.roles.end();
-}
-
-bool IsFamily(const SpeakerPosition& position)
-{
-    return position.roles[1] != 0;
-}
-
 }  // namespace
 
 const std::array<SpeakerPosition, SPEAKER_POSITION_COUNT>& SpeakerPositions()
@@ -49,52 +41,24 @@ const std::array<SpeakerPosition, SPEAKER_POSITION_COUNT>& SpeakerPositions()
     return POSITIONS;
 }
 
-int SpeakerPositionOfRole(int role)
+std::optional<int> SpeakerPositionOfRole(std::uint8_t role)
 {
-    if (role <= 0 || role > SPEAKER_ROLE_MAX)
-        return -1;
-    for (int k = 0; k < SPEAKER_POSITION_COUNT; ++k)
-        if (Shows(POSITIONS[std::size_t(k)], role))
+    if (role == 0)
+        return std::nullopt;
+    for (int k = 0; k < SPEAKER_POSITION_COUNT; ++k) {
+        const auto& roles = POSITIONS[std::size_t(k)].roles;
+        if (std::find(roles.begin(), roles.end(), role) != roles.end())
             return k;
-    return -1;
-}
-
-int FindChannelByType(int role, std::span<const std::uint8_t> roles)
-{
-    const int k = SpeakerPositionOfRole(role);
-    if (k < 0)
-        return NO_OUTPUT;
-    const SpeakerPosition& position = POSITIONS[std::size_t(k)];
-    // A family's leading role stands for the whole family, and its first output wins;
-    // any other role is matched alone, and its last output wins.
-    const int count = int(roles.size());
-    if (IsFamily(position) && position.roles[0] == role) {
-        for (int ch = 0; ch < count; ++ch)
-            if (Shows(position, roles[std::size_t(ch)]))
-                return ch;
-        return NO_OUTPUT;
     }
-    for (int ch = count - 1; ch >= 0; --ch)
-        if (roles[std::size_t(ch)] == role)
-            return ch;
-    return NO_OUTPUT;
+    return std::nullopt;
 }
 
-int FindOutputAtPosition(int position, std::span<const std::uint8_t> roles)
+std::optional<int> FindOutputAtPosition(int position, std::span<const std::uint8_t> roles)
 {
     if (position < 0 || position >= SPEAKER_POSITION_COUNT)
-        return NO_OUTPUT;
-    return FindChannelByType(POSITIONS[std::size_t(position)].roles[0], roles);
-}
-
-int GetPictureButtonId(int role)
-{
-    const int k = SpeakerPositionOfRole(role);
-    return k < 0 ? 0 : POSITIONS[std::size_t(k)].picture;
-}
-
-int GetDelaySpinId(int role)
-{
-    const int k = SpeakerPositionOfRole(role);
-    return k < 0 ? 0 : POSITIONS[std::size_t(k)].spin;
+        return std::nullopt;
+    const std::uint8_t lead = POSITIONS[std::size_t(position)].roles[0];
+    if (lead == 0)
+        return std::nullopt;
+    return FindChannelByType(lead, roles);
 }

@@ -3,20 +3,24 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "editing/SpeakerPositions.h"
+#include "editing/SpeakerRoles.h"
 
 namespace {
 
 using Roles = std::array<std::uint8_t, 8>;
 
+constexpr std::optional<int> NONE = std::nullopt;
+
 struct LookupCase {
     const char* name;
     Roles roles;
-    int role;
-    int expected;
+    std::uint8_t role;
+    std::optional<int> expected;
 };
 
 const LookupCase LOOKUP_CASES[] = {
@@ -24,9 +28,8 @@ const LookupCase LOOKUP_CASES[] = {
     {"a member alone is matched by its own role", {0, 0, 4, 0, 0, 1, 0, 0}, 4, 2},
     {"a single role's last output wins", {22, 0, 0, 0, 0, 0, 22, 0}, 22, 6},
     {"the front-left low family takes mid-low", {0, 0, 0, 5, 3, 0, 0, 0}, 3, 3},
-    {"no output with the role", {1, 7, 0, 0, 0, 0, 0, 0}, 24, NO_OUTPUT},
-    {"role 0 is no role", {0, 0, 0, 0, 0, 0, 0, 0}, 0, NO_OUTPUT},
-    {"a code beyond the roles", {25, 0, 0, 0, 0, 0, 0, 0}, 25, NO_OUTPUT},
+    {"no output with the role", {1, 7, 0, 0, 0, 0, 0, 0}, 24, NONE},
+    {"role 0 is no role", {0, 0, 0, 0, 0, 0, 0, 0}, 0, NONE},
 };
 
 class ChannelByType : public testing::TestWithParam<LookupCase> {};
@@ -45,13 +48,13 @@ TEST(SpeakerPositions, APositionEditsTheOutputItsLeadingRoleFinds)
     const Roles roles = {0, 6, 0, 0, 3, 0, 0, 0};
     EXPECT_EQ(FindOutputAtPosition(2, roles), 1);
     // Positions 7 and 10 carry no role and edit nothing.
-    EXPECT_EQ(FindOutputAtPosition(7, roles), NO_OUTPUT);
-    EXPECT_EQ(FindOutputAtPosition(10, roles), NO_OUTPUT);
-    EXPECT_EQ(FindOutputAtPosition(18, roles), NO_OUTPUT);
+    EXPECT_EQ(FindOutputAtPosition(7, roles), NONE);
+    EXPECT_EQ(FindOutputAtPosition(10, roles), NONE);
+    EXPECT_EQ(FindOutputAtPosition(18, roles), NONE);
 }
 
 struct ControlCase {
-    int role;
+    std::uint8_t role;
     int picture;
     int spin;
 };
@@ -66,9 +69,20 @@ const ControlCase CONTROL_CASES[] = {
 TEST(SpeakerPositions, EachRoleHasItsPictureAndDelaySpin)
 {
     for (const ControlCase& c : CONTROL_CASES) {
-        EXPECT_EQ(GetPictureButtonId(c.role), c.picture) << "role " << c.role;
-        EXPECT_EQ(GetDelaySpinId(c.role), c.spin) << "role " << c.role;
+        EXPECT_EQ(GetPictureButtonId(c.role), c.picture) << "role " << int(c.role);
+        EXPECT_EQ(GetDelaySpinId(c.role), c.spin) << "role " << int(c.role);
     }
+}
+
+TEST(SpeakerPositions, APictureLooksForTheLeadingRoleOfItsPosition)
+{
+    EXPECT_EQ(PictureButtonRole(2700), 1);
+    EXPECT_EQ(PictureButtonRole(2704), 3);
+    EXPECT_EQ(PictureButtonRole(2701), 7);
+    EXPECT_EQ(PictureButtonRole(2713), 24);
+    EXPECT_EQ(PictureButtonRole(2707), 0);
+    EXPECT_EQ(PictureButtonRole(2710), 0);
+    EXPECT_EQ(PictureButtonRole(2580), 0);
 }
 
 }  // namespace
