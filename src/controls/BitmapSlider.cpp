@@ -155,8 +155,11 @@ void CBitmapSlider::SetRangeMax(int maximum, bool redraw)
 
 void CBitmapSlider::SetPos(int value)
 {
+    // A thumb that stays where it is needs no repaint.
+    const int before = m_model.GetThumbPos();
     m_model.SetPos(value);
-    RedrawNow();
+    if (m_model.GetThumbPos() != before)
+        RedrawNow();
 }
 
 void CBitmapSlider::SetThumbPos(int position)

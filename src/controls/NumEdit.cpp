@@ -62,8 +62,12 @@ std::string CNumEdit::TextUtf8() const
 
 void CNumEdit::ShowText(const std::string& text)
 {
+    // The text shown already needs no change (a form's refresh shows every value again).
+    const wxString shown = wxString::FromUTF8(text);
+    if (shown == wxTextCtrl::GetValue())
+        return;
     // Text the edit sets itself is no typing: ChangeValue raises no text event.
-    ChangeValue(wxString::FromUTF8(text));
+    ChangeValue(shown);
     RefreshParentUnder(*this);
 }
 

@@ -58,8 +58,13 @@ void CSkinPanel::PaintBackgroundUnder(wxDC& dc, const wxRect& rectInParent)
 
 void CSkinPanel::OnPaint(wxPaintEvent&)
 {
+    // Only what needs painting: a control's repaint asks for the little area under it,
+    // and copying the whole picture for each would make a full refresh of a form slow.
     wxAutoBufferedPaintDC dc(this);
-    dc.DrawBitmap(Picture(), 0, 0);
+    const wxRect area = GetUpdateRegion().GetBox();
+    wxMemoryDC source;
+    source.SelectObjectAsSource(Picture());
+    dc.Blit(area.x, area.y, area.width, area.height, &source, area.x, area.y);
 }
 
 void CSkinPanel::OnSize(wxSizeEvent& event)

@@ -22,6 +22,10 @@ void CXPButton::SetBitmaps(int onNormal, int onHover, int onPressed, int offNorm
 
 void CXPButton::SetState(unsigned state)
 {
+    // The same state shows the same picture: a refresh of a whole form sets every button,
+    // and a repaint each would make it slow.
+    if (int(state) == m_nState)
+        return;
     m_nState = int(state);
     Repaint();
 }
