@@ -1,0 +1,314 @@
+// The main form live against the simulated processor, in real time: after the start-up's
+// connect and read-back every strip, the master section, the input source and the
+// delays show the processor's values; mouse edits on the strips and the master section
+// reach the processor, the processor's own master changes reach the form within a poll,
+// and the delay units change only what the edits show.
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/Carvela.h"
+#include "app/CarvelaView.h"
+#include "app/MainFrm.h"
+#include "controls/BitButton.h"
+#include "controls/BitmapSlider.h"
+#include "controls/ComBoxBtn.h"
+#include "controls/NumEdit.h"
+#include "controls/XPButton.h"
+#include "editing/FormIds.h"
+#include "gui/GuiSupport.h"
+#include "gui/MessageBoxHook.h"
+#include "gui/MouseDrive.h"
+#include "link/LinkGlobals.h"
+#include "model/CarvelaDoc.h"
+#include "model/DataDefine.h"
+#include "model/KTV_OutData.h"
+#include "model/SharedDefine.h"
+#include "support/LinkTestRig.h"
+
+namespace {
+
+constexpr int STRIPS = 7;
+// The processor's roles for outputs 0..7 and the delay edit each one shows in.
+constexpr std::uint8_t ROLES[OUTPUT_COUNT] = {1, 7, 5, 11, 15, 18, 24, 0};
+constexpr int DELAY_EDITS[STRIPS] = {2580, 2583, 2582, 2585, 2588, 2591, 2593};
+
+constexpr int GainOf(int ch)
+{
+    return 30 + ch;
+}
+constexpr int DelayOf(int ch)
+{
+    return 48 * (ch + 1);
+}
+
+std::uint8_t* OutputAt(sim::SimMemory& memory, int ch, int offset)
+{
+    return memory.live.data() + sim::kOutputAt + ch * sim::kOutputSize + offset;
+}
+
+class MainFormLive : public AppStartTest {
+protected:
+    void SetUp() override { ResetProgramState(); }
+    void TearDown() override
+    {
+        AppStartTest::TearDown();
+        ResetProgramState();
+    }
+
+    // A processor whose settings all differ from the program's defaults.
+    void PlugInProcessor()
+    {
+        sim::SimMemory memory = platform.processor.Memory();
+        for (int ch = 0; ch < OUTPUT_COUNT; ++ch) {
+            SetU16(OutputAt(memory, ch, OUT_GAIN), std::uint16_t(GainOf(ch)));
+            *OutputAt(memory, ch, OUT_ON) = ch % 2;
+            *OutputAt(memory, ch, OUT_POLARITY) = ch == 3 ? 1 : 0;
+            SetU16(OutputAt(memory, ch, OUT_DELAY), std::uint16_t(DelayOf(ch)));
+        }
+        memory.system[SB_INPUT_SOURCE] = 2;
+        SetU16(memory.system.data() + SB_MASTER_VOLUME, 40);
+        memory.system[SB_MASTER_MUTE] = 1;
+        std::copy(std::begin(ROLES), std::end(ROLES), memory.system.begin() + SB_CHANNEL_TYPES);
+        platform.processor.SetMemory(memory);
+        platform.PlugIn();
+    }
+
+    // Started next to the processor, connected and read back.
+    void StartOnline()
+    {
+        PlugInProcessor();
+        ASSERT_TRUE(Start(""));
+        ASSERT_TRUE(PumpUntil([] { return g_bOnline == 1 && g_bLinkBusy == 0 && g_pMainView->IsEnabled(); }));
+        PumpEvents();
+    }
+
+    template <class Control>
+    Control& Get(int id)
+    {
+        return g_pMainView->Controls().Get<Control>(id);
+    }
+    CKTV_OutData& Out(int ch) { return *TheApp().GetDocument()->m_KtvData.GetOutput(ch); }
+
+    void Type(int editId, const char* text)
+    {
+        auto& edit = Get<CNumEdit>(editId);
+        edit.wxTextCtrl::SetValue(wxString::FromUTF8(text));
+        wxFocusEvent leave(wxEVT_KILL_FOCUS, editId);
+        edit.GetEventHandler()->ProcessEvent(leave);
+    }
+    void Click(int id)
+    {
+        wxWindow& button = *g_pMainView->Controls().Find(id);
+        const wxPoint centre(button.GetSize().x / 2, button.GetSize().y / 2);
+        Press(button, centre);
+        Release(button, centre);
+    }
+
+    // The writes the processor received since the log held `since` entries.
+    std::vector<sim::SimFrame> WritesSince(std::size_t since)
+    {
+        std::vector<sim::SimFrame> writes;
+        const std::vector<sim::SimLogEntry> log = platform.processor.Log();
+        for (std::size_t i = since; i < log.size(); ++i)
+            if (log[i].valid && log[i].request.command == sim::kWrite)
+                writes.push_back(log[i].request);
+        return writes;
+    }
+    static bool IsMasterWrite(const sim::SimFrame& f) { return f.type == TYPE_SYSTEM && f.channel == SYS_MASTER; }
+    static bool IsOutputWrite(const sim::SimFrame& f, int ch) { return f.type == TYPE_OUTPUT && f.channel == ch; }
+    std::size_t LogSize() { return platform.processor.Log().size(); }
+
+    // What the processor holds now.
+    int ProcessorOutputByte(int ch, int offset)
+    {
+        sim::SimMemory memory = platform.processor.Memory();
+        return *OutputAt(memory, ch, offset);
+    }
+    int ProcessorOutputWord(int ch, int offset)
+    {
+        sim::SimMemory memory = platform.processor.Memory();
+        return GetU16(OutputAt(memory, ch, offset));
+    }
+    int ProcessorSystemByte(int offset) { return platform.processor.Memory().system[std::size_t(offset)]; }
+
+    CMessageBoxHook messages;
+};
+
+TEST_F(MainFormLive, AfterTheReadBackTheFormShowsTheProcessorsValues)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnline());
+
+    EXPECT_EQ(g_bOnline.load(), 1);
+    for (int ch = 0; ch < STRIPS; ++ch) {
+        SCOPED_TRACE(ch);
+        EXPECT_EQ(Get<CNumEdit>(ID_GAIN_EDIT_FIRST + ch).GetValue(), GainOf(ch));
+        EXPECT_EQ(Get<CBitmapSlider>(ID_GAIN_SLIDER_FIRST + ch).GetPos(), GainOf(ch));
+        EXPECT_EQ(Get<CXPButton>(ID_MUTE_FIRST + ch).GetState(), ch % 2);
+        EXPECT_EQ(Get<CXPButton>(ID_POLARITY_FIRST + ch).GetState(), ch == 3 ? 1 : 0);
+        EXPECT_EQ(Get<CNumEdit>(DELAY_EDITS[ch]).GetValue(), DelayOf(ch));
+        EXPECT_TRUE(Get<CNumEdit>(DELAY_EDITS[ch]).IsShown());
+    }
+    EXPECT_FALSE(Get<CNumEdit>(2581).IsShown()) << "no output has the front-left mid role";
+    EXPECT_EQ(Get<CNumEdit>(ID_MASTER_EDIT).GetValue(), 40);
+    EXPECT_EQ(Get<CBitmapSlider>(ID_MASTER_SLIDER).GetPos(), 40);
+    EXPECT_EQ(Get<CXPButton>(ID_MASTER_MUTE).GetState(), 1);
+    EXPECT_EQ(Get<CComBoxBtn>(ID_INPUT_SOURCE).GetCurSel(), 2);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(MainFormLive, AnEditDuringTheReadBackSendsNothing)
+{
+    PlugInProcessor();
+    ASSERT_TRUE(Start(""));
+    // The read-back has been queued and runs; the program is not online yet.
+    ASSERT_TRUE(PumpUntil([] { return g_bLinkBusy == 1; }, 10000));
+    ASSERT_EQ(g_bOnline.load(), 0);
+    Type(ID_GAIN_EDIT_FIRST + 2, "-50");
+    EXPECT_EQ(Out(2).GetGain(), 10) << "the record takes the edit";
+
+    ASSERT_TRUE(PumpUntil([] { return g_bOnline == 1 && g_bLinkBusy == 0; }));
+    PumpEvents(500);  // a few polls after going online
+    for (const sim::SimFrame& write : WritesSince(0))
+        EXPECT_NE(write.type, TYPE_OUTPUT) << "output " << int(write.channel) << " was written";
+    EXPECT_EQ(ProcessorOutputByte(2, OUT_GAIN), GainOf(2));
+    EXPECT_EQ(Out(2).GetGain(), GainOf(2)) << "the read-back puts the processor's value in its place";
+    EXPECT_EQ(Get<CNumEdit>(ID_GAIN_EDIT_FIRST + 2).GetValue(), GainOf(2));
+}
+
+TEST_F(MainFormLive, AGainSliderDragMovesItsEditWhileItMovesAndReachesTheProcessor)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnline());
+    auto& slider = Get<CBitmapSlider>(ID_GAIN_SLIDER_FIRST + 4);
+    const wxPoint grab(slider.Model().ThumbOrigin().x + 5, slider.Model().ThumbCentre());
+    Press(slider, grab);
+    MoveHeld(slider, grab + wxPoint(0, -10));
+    PumpEvents(120);  // the moving notice comes at most every 50 ms
+    const int moving = slider.GetPos();
+    ASSERT_GT(moving, GainOf(4));
+    EXPECT_EQ(Get<CNumEdit>(ID_GAIN_EDIT_FIRST + 4).GetValue(), moving) << "the edit follows before the release";
+    EXPECT_EQ(Out(4).GetGain(), moving);
+
+    MoveHeld(slider, grab + wxPoint(0, -16));
+    Release(slider, grab + wxPoint(0, -16));
+    const int settled = slider.GetPos();
+    EXPECT_TRUE(PumpUntil([&] { return ProcessorOutputByte(4, OUT_GAIN) == settled; }, 3000))
+        << "the processor holds " << ProcessorOutputByte(4, OUT_GAIN) << ", the form " << settled;
+    EXPECT_EQ(Get<CNumEdit>(ID_GAIN_EDIT_FIRST + 4).GetValue(), settled);
+    EXPECT_EQ(ProcessorOutputByte(3, OUT_GAIN), GainOf(3));
+}
+
+TEST_F(MainFormLive, MuteAndPolarityClicksChangeTheirOutputOnlyAtTheProcessor)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnline());
+    Click(ID_MUTE_FIRST + 2);  // output 2 was muted (on flag 0)
+    Click(ID_POLARITY_FIRST + 5);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return ProcessorOutputByte(2, OUT_ON) == 1 && ProcessorOutputByte(5, OUT_POLARITY) == 1; }, 3000));
+    EXPECT_EQ(Get<CXPButton>(ID_MUTE_FIRST + 2).GetState(), 1);
+    EXPECT_EQ(Get<CXPButton>(ID_POLARITY_FIRST + 5).GetState(), 1);
+    for (int ch = 0; ch < STRIPS; ++ch) {
+        if (ch != 2) {
+            EXPECT_EQ(ProcessorOutputByte(ch, OUT_ON), ch % 2) << "mute of output " << ch;
+        }
+        if (ch != 5) {
+            EXPECT_EQ(ProcessorOutputByte(ch, OUT_POLARITY), ch == 3 ? 1 : 0) << "polarity of output " << ch;
+        }
+    }
+}
+
+TEST_F(MainFormLive, ATypedMasterVolumeGoesAtOnceASliderOneWithThePollAndTheSameOneNotAtAll)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnline());
+    std::size_t since = LogSize();
+    Type(ID_MASTER_EDIT, "-25");
+    EXPECT_EQ(g_bMasterDirty.load(), 0) << "the edit queues the block itself";
+    EXPECT_TRUE(PumpUntil([&] { return ProcessorSystemByte(SB_MASTER_VOLUME) == 35; }, 3000));
+    std::vector<sim::SimFrame> writes = WritesSince(since);
+    EXPECT_EQ(std::count_if(writes.begin(), writes.end(), IsMasterWrite), 1);
+
+    since = LogSize();
+    Type(ID_MASTER_EDIT, "-25");
+    PumpEvents(400);
+    writes = WritesSince(since);
+    EXPECT_EQ(std::count_if(writes.begin(), writes.end(), IsMasterWrite), 0) << "an unchanged volume sends nothing";
+
+    auto& slider = Get<CBitmapSlider>(ID_MASTER_SLIDER);
+    const int y = slider.GetSize().y / 2;
+    Press(slider, wxPoint(slider.Model().ThumbCentre(), y));
+    const int x = slider.Model().PosToPixel(50) + 1;
+    PumpEvents(50);  // the focus moves to the slider, as it does before a hand moves
+    MoveHeld(slider, wxPoint(x, y));
+    Release(slider, wxPoint(x, y));
+    PumpEvents(50);  // the settled notice is posted
+    EXPECT_EQ(slider.GetPos(), 50);
+    EXPECT_EQ(Get<CNumEdit>(ID_MASTER_EDIT).GetValue(), 50);
+    EXPECT_TRUE(PumpUntil([&] { return ProcessorSystemByte(SB_MASTER_VOLUME) == 50; }, 3000))
+        << "the poll sends the slider's volume";
+    EXPECT_EQ(g_bMasterDirty.load(), 0);
+}
+
+TEST_F(MainFormLive, TheProcessorsOwnMasterChangesAppearWithinAPoll)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnline());
+    platform.processor.SetStatus(22, 1, 4);
+    EXPECT_TRUE(PumpUntil([&] { return Get<CComBoxBtn>(ID_INPUT_SOURCE).GetCurSel() == 4; }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return Get<CNumEdit>(ID_MASTER_EDIT).GetValue() == 22; }, 1000));
+    EXPECT_EQ(Get<CBitmapSlider>(ID_MASTER_SLIDER).GetPos(), 22);
+    platform.processor.SetStatus(22, 0, 4);
+    EXPECT_TRUE(PumpUntil([&] { return Get<CXPButton>(ID_MASTER_MUTE).GetState() == 0; }, 1000));
+
+    // A volume the slider cannot show changes nothing, however often it is reported.
+    const std::size_t since = LogSize();
+    platform.processor.SetStatus(75, 0, 4);
+    PumpEvents(600);
+    EXPECT_EQ(Get<CNumEdit>(ID_MASTER_EDIT).GetValue(), 22);
+    EXPECT_EQ(Get<CBitmapSlider>(ID_MASTER_SLIDER).GetPos(), 22);
+    {
+        CommLock lock(g_csComm);
+        EXPECT_EQ(GetS16(g_SysBlock.data() + SB_MASTER_VOLUME), 22);
+    }
+    EXPECT_TRUE(WritesSince(since).empty()) << "status changes send nothing back";
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(MainFormLive, TheUnitButtonsSwitchTheDelayEditsAndADelayEditReachesTheProcessor)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnline());
+    const wxString milliseconds = Get<CNumEdit>(DELAY_EDITS[1]).wxTextCtrl::GetValue();
+    std::size_t since = LogSize();
+    Click(ID_UNIT_CM);
+    const wxString centimetres = Get<CNumEdit>(DELAY_EDITS[1]).wxTextCtrl::GetValue();
+    EXPECT_NE(centimetres, milliseconds);
+    Click(ID_UNIT_INCH);
+    EXPECT_NE(Get<CNumEdit>(DELAY_EDITS[1]).wxTextCtrl::GetValue(), centimetres);
+    EXPECT_EQ(Get<CBitButton>(ID_UNIT_INCH).GetCheck(), 1);
+    PumpEvents(400);
+    EXPECT_TRUE(WritesSince(since).empty()) << "a unit is no parameter";
+    EXPECT_EQ(Out(1).GetDelay(), DelayOf(1));
+
+    Click(ID_UNIT_MS);
+    EXPECT_EQ(Get<CNumEdit>(DELAY_EDITS[1]).wxTextCtrl::GetValue(), milliseconds);
+    Type(DELAY_EDITS[1], "5");
+    EXPECT_EQ(Out(1).GetDelay(), 240);
+    EXPECT_EQ(g_nCurChannel, 1) << "editing a speaker's delay makes its output current";
+    EXPECT_TRUE(PumpUntil([&] { return ProcessorOutputWord(1, OUT_DELAY) == 240; }, 3000));
+}
+
+TEST_F(MainFormLive, Screenshot)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnline());
+    Frame()->Raise();
+    g_pMainView->Refresh();
+    g_pMainView->Update();
+    PumpEvents(400);
+    const wxBitmap shot = GrabScreen(wxRect(g_pMainView->GetScreenPosition(), g_pMainView->GetSize()));
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_TRUE(shot.SaveFile(SCREENSHOT_DIR "/main-form-connected.png", wxBITMAP_TYPE_PNG));
+}
+
+}  // namespace
