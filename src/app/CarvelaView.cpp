@@ -460,11 +460,6 @@ int CCarvelaView::ChooseFirmwareFile()
     return m_Link.Firmware().OnFirmwareFileChosen(dialog.GetPathName().utf8_string(), wxGetCwd().utf8_string());
 }
 
-void CCarvelaView::SendCommand(int code, int slot)
-{
-    m_Link.Session().Batches().SendCommand(code, slot);
-}
-
 void CCarvelaView::SendFactoryReset()
 {
     m_Link.Session().Batches().SendCommand(SYS_FACTORY_RESET, 0);

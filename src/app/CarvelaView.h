@@ -26,7 +26,6 @@
 #include "editing/FormRefresh.h"
 #include "editing/MasterSection.h"
 #include "editing/OutputDlgHost.h"
-#include "editing/ViewQueue.h"
 #include "link/LinkScreen.h"
 #include "link/Notifier.h"
 
@@ -41,8 +40,7 @@ class CCarvelaView : public CSkinPanel,
                      public INotifier,
                      public ILinkScreen,
                      public IUpgradeHost,
-                     public IOutputDlgHost,
-                     public IViewQueue {
+                     public IOutputDlgHost {
 public:
     // The form's size in pixels: its background picture's.
     static constexpr int FORM_WIDTH = 1280;
@@ -92,8 +90,6 @@ public:
     static std::string FormatDelay(int samples) { return CDelayControls::FormatDelay(samples); }
     void ShowSpeakerDelayControls() { m_Delays.ShowSpeakerDelayControls(); }
     void SetChannelDelay(int samples, int ch) { m_Delays.SetChannelDelay(samples, ch); }
-    // The view's queueing operation for single system items.
-    void SendCommand(int code, int slot) override;
 
     // ---- the title area ----
     void OnMinimizeButton();

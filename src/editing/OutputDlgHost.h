@@ -10,16 +10,15 @@
 
 #include <string>
 
-class IOutputDlgHost {
+#include "editing/ViewQueue.h"
+
+class IOutputDlgHost : public IViewQueue {
 public:
-    virtual ~IOutputDlgHost() = default;
 
     // The graph of the current output drawn again, node 0..32 highlighted, -1 none.
     virtual void RedrawGraph(int node) = 0;
 
-    // ---- the view's queueing operations ----
-    // One system block (code 144: the master block).
-    virtual void SendCommand(int code, int slot) = 0;
+    // ---- the view's queueing operations (SendCommand: ViewQueue.h) ----
     // Every output of the channel's link group switched off (bMute 1) or back on as it
     // was (bMute 0), each gain group queued.
     virtual void MuteLinkGroup(int channel, int bMute) = 0;
