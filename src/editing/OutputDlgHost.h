@@ -14,7 +14,6 @@
 
 class IOutputDlgHost : public IViewQueue {
 public:
-
     // The graph of the current output drawn again, node 0..32 highlighted, -1 none.
     virtual void RedrawGraph(int node) = 0;
 
