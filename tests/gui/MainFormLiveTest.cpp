@@ -23,6 +23,7 @@
 #include "gui/GuiSupport.h"
 #include "gui/MessageBoxHook.h"
 #include "gui/MouseDrive.h"
+#include "link/DeviceMessages.h"
 #include "link/LinkGlobals.h"
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
@@ -107,6 +108,14 @@ protected:
         const wxPoint centre(button.GetSize().x / 2, button.GetSize().y / 2);
         Press(button, centre);
         Release(button, centre);
+    }
+
+    // A row chosen in a drop list: the list selects it, then tells the owner.
+    void Choose(int listId, int row)
+    {
+        auto& list = Get<CComBoxBtn>(listId);
+        list.SetCurSel(row);
+        list.OnDropListChoice(row);
     }
 
     // The writes the processor received since the log held `since` entries.
@@ -297,6 +306,42 @@ TEST_F(MainFormLive, TheUnitButtonsSwitchTheDelayEditsAndADelayEditReachesThePro
     EXPECT_EQ(Out(1).GetDelay(), 240);
     EXPECT_EQ(g_nCurChannel, 1) << "editing a speaker's delay makes its output current";
     EXPECT_TRUE(PumpUntil([&] { return ProcessorOutputWord(1, OUT_DELAY) == 240; }, 3000));
+}
+
+TEST_F(MainFormLive, AChosenInputSourceOrLevelSendsTheMasterBlockAndTheSameChoiceNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnline());
+    std::size_t since = LogSize();
+    Choose(ID_INPUT_SOURCE, 5);
+    EXPECT_TRUE(PumpUntil([&] { return ProcessorSystemByte(SB_INPUT_SOURCE) == 5; }, 3000));
+    Choose(ID_LEVEL_LIST, 3);
+    EXPECT_TRUE(PumpUntil([&] { return ProcessorSystemByte(SB_LEVEL_INDEX) == 3; }, 3000));
+    std::vector<sim::SimFrame> writes = WritesSince(since);
+    EXPECT_EQ(std::count_if(writes.begin(), writes.end(), IsMasterWrite), 2);
+
+    since = LogSize();
+    Choose(ID_INPUT_SOURCE, 5);
+    Choose(ID_LEVEL_LIST, 3);
+    PumpEvents(400);
+    EXPECT_TRUE(WritesSince(since).empty()) << "the same choice again sends nothing";
+}
+
+TEST_F(MainFormLive, SystemBlock64LimitsTheListeningPositionAndSwitchesThePositionButtonsOff)
+{
+    ASSERT_TRUE(Start(""));
+    Get<CXPButton>(ID_POSITION_FIRST + 2).SetState(1);
+    {
+        CommLock lock(g_csComm);
+        g_SeatTable[SEAT_CURRENT_POSITION] = 5;
+    }
+    g_pMainView->Post(WM_SYS_AUX_READ, 0, 0);
+    PumpEvents();
+    {
+        CommLock lock(g_csComm);
+        EXPECT_EQ(g_SeatTable[SEAT_CURRENT_POSITION], 3);
+    }
+    for (int k = 0; k < LISTENING_POSITIONS; ++k)
+        EXPECT_EQ(Get<CXPButton>(ID_POSITION_FIRST + k).GetState(), 0) << "position button " << k;
 }
 
 TEST_F(MainFormLive, Screenshot)
