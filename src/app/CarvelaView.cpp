@@ -276,6 +276,8 @@ void CCarvelaView::OnLButtonDown(wxMouseEvent& event)
         if (!HasCapture())
             CaptureMouse();
         m_ptDragStart = at;
+        if (wxWindow* mainWindow = wxGetTopLevelParent(this))
+            m_ptFormOffset = GetScreenPosition() - mainWindow->GetScreenPosition();
         m_bDragging = 1;
     }
     event.Skip();
@@ -285,7 +287,7 @@ void CCarvelaView::OnMouseMove(wxMouseEvent& event)
 {
     if (m_bDragging)
         if (wxWindow* mainWindow = wxGetTopLevelParent(this))
-            mainWindow->Move(ClientToScreen(event.GetPosition()) - m_ptDragStart);
+            mainWindow->Move(ClientToScreen(event.GetPosition()) - m_ptDragStart - m_ptFormOffset);
     event.Skip();
 }
 

@@ -177,6 +177,9 @@ public:
     wxRect m_rcDrag;                  // a press inside it starts a window drag
     wxPoint m_ptDragStart;            // where that press was, in the form's coordinates
     int m_bDragging = 0;
+    // Where the form lies in the main window at the press: the window follows the pointer
+    // exactly, without a jump by the form's inset.
+    wxPoint m_ptFormOffset;
     wxBitmap m_bmpBackCn;    // background 285
     wxBitmap m_bmpBackEn;    // background 284
     std::string m_szAppDir;  // the folder that was current when the view started

@@ -75,7 +75,11 @@ wxWindow* CFormKeys::TabTarget(int id) const
 {
     switch (id) {
     case ID_EQ_HOST: return m_EqPanel ? m_EqPanel() : nullptr;
-    case ID_LAST_RIGHT_DELAY: return m_Controls.Find(ID_EQ_HOST);
+    case ID_LAST_RIGHT_DELAY: {
+        // A host that cannot hold the focus hands it on to the panel inside it.
+        wxWindow* host = m_Controls.Find(ID_EQ_HOST);
+        return host->AcceptsFocus() ? host : TabTarget(ID_EQ_HOST);
+    }
     case ID_PANEL_LAST_GAIN: return m_Controls.Find(ID_GAIN_EDIT_FIRST);
     default: return nullptr;
     }
