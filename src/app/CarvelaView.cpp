@@ -27,6 +27,7 @@
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
 #include "res/Art.h"
+#include "res/FormMap.h"
 #include "res/SharedObjects.h"
 
 CCarvelaView* g_pMainView = nullptr;
@@ -47,6 +48,10 @@ CCarvelaView::CCarvelaView(wxWindow* parent, CCarvelaDoc& document, ILinkPlatfor
       m_Link(platform, document.m_KtvData, *this, [this](const std::string& text) { m_MsgBox.Show(text); })
 {
     SetBackgroundColour(g_brDialogBack.GetColour());
+    // The one control of the form its owner makes: at the map's place, among the others.
+    const wxRect graph = PixelRectOf(FindFormControl(ID_GRAPH)->rect);
+    m_pGraph = new CFStatic(this, ID_GRAPH, graph.GetPosition(), graph.GetSize());
+    m_Controls.Add(ID_GRAPH, *m_pGraph);
     BindHandlers();
 }
 
@@ -113,6 +118,8 @@ void CCarvelaView::OnInitialUpdate()
     m_bmpBackEn = ArtBitmap(BACKGROUND_EN);
     BindDocumentData();
     m_nOpenSourceDlg = 0;
+    m_pGraph->SetOwner(this);
+    m_pGraph->AttachData(m_pKtvData);
     m_bCh56Two = 0;
     InitControls();
     ApplyLanguage();
@@ -134,7 +141,7 @@ void CCarvelaView::InitControls()
 {
     InitFormControls(m_Controls, *this);
     CreateOutputDlg();
-    m_Selection.SetOnSelected([this](int) { LoadOutputDlg(); });
+    m_Selection.SetOnSelected([this](int channel) { OnChannelSelected(channel); });
     SetDelayUnit(g_nDelayUnit);
     m_nCurChannel = 0;
     SelectChannel(0);
@@ -149,6 +156,13 @@ void CCarvelaView::CreateOutputDlg()
     m_OutputDlg->InitControls();
     m_OutputDlg->ShowWindow(0);
     m_OutputDlg->SetSize(wxRect(wxPoint(0, 0), host.GetClientSize()));
+}
+
+void CCarvelaView::OnChannelSelected(int channel)
+{
+    m_pGraph->SelectOutputChannel(channel);
+    m_pGraph->SetMode(EQ_GRAPH_OUTPUT);
+    LoadOutputDlg();
 }
 
 void CCarvelaView::LoadOutputDlg()
@@ -180,6 +194,7 @@ void CCarvelaView::ApplyWorkMode()
         mainWindow->SetLabel(wxString::FromUTF8(g_strTitle));
     ApplyWorkMode1Defaults();
     SelectChannel(m_nCurChannel);
+    m_pGraph->Redraw(EQ_NODE_NONE);
 }
 
 void CCarvelaView::ApplyWorkMode1Defaults()
@@ -241,6 +256,7 @@ void CCarvelaView::RefreshAllControls()
     if (g_nCurPage == 3)
         m_Controls.Get<CXPButton>(ID_CURVE_FIRST + g_nCurChannel).SetState(1);
     ResetLinkControls();
+    m_pGraph->Redraw(EQ_NODE_NONE);
     RefreshRoutingMatrix();
     RefreshChannelTypeButtons();
     ShowSpeakerDelayControls();
@@ -506,10 +522,7 @@ void CCarvelaView::OnResetLinkedEqButton()
 
 void CCarvelaView::RedrawGraph(int node)
 {
-    // The graph is the one control of the form made by its owner; nothing to draw until
-    // it stands among the form's controls.
-    if (auto* graph = dynamic_cast<CFStatic*>(m_Controls.Find(ID_GRAPH)))
-        graph->Redraw(node);
+    m_pGraph->Redraw(node);
 }
 
 void CCarvelaView::SendCommand(int code, int slot)

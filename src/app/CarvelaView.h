@@ -33,6 +33,7 @@ class CCarvelaDoc;
 class CDeviceMessageEvent;
 class CFormKeys;
 class CKTV_Data;
+class CFStatic;
 class COutputDlg;
 class ILinkPlatform;
 
@@ -198,9 +199,13 @@ private:
     // the first channel select shows it.
     void CreateOutputDlg();
     void LoadOutputDlg();
+    // What follows the current channel besides the form's own buttons: the graph and
+    // the EQ panel.
+    void OnChannelSelected(int channel);
 
     CCarvelaDoc* m_pDocument;
     CFormControls m_Controls;
+    CFStatic* m_pGraph = nullptr;       // the response graph, control 1000, a child window
     COutputDlg* m_OutputDlg = nullptr;  // the EQ panel, a window of the tab host (which owns it)
     CChannelSelection m_Selection{m_Controls, m_nCurChannel};
     CFormRefresh m_Refresh{m_Controls};

@@ -16,6 +16,7 @@
 #include "app/Carvela.h"
 #include "app/CarvelaView.h"
 #include "app/MainFrm.h"
+#include "editing/FStatic.h"
 #include "gui/GuiSupport.h"
 #include "gui/MessageBoxHook.h"
 #include "link/DeviceMessages.h"
@@ -314,8 +315,9 @@ TEST_F(LinkStart, TheMessageWindowExistsOnceHiddenAndReportsAFailedConnect)
     box.Create(g_pMainView);
     EXPECT_EQ(box.GetWindow(), window);
     int windows = 0;
+    // The graph shares the id; the message window is the plain window among them.
     for (wxWindow* child : g_pMainView->GetChildren())
-        windows += child->GetId() == CMsgBox::WINDOW_ID;
+        windows += child->GetId() == CMsgBox::WINDOW_ID && !dynamic_cast<CFStatic*>(child);
     EXPECT_EQ(windows, 1);
     EXPECT_FALSE(window->IsShown());
 

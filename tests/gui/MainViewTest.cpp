@@ -19,6 +19,7 @@
 #include "controls/ComBoxBtn.h"
 #include "controls/NumEdit.h"
 #include "controls/XPButton.h"
+#include "editing/FStatic.h"
 #include "editing/FormIds.h"
 #include "gui/FormClassCheck.h"
 #include "gui/GuiSupport.h"
@@ -86,13 +87,12 @@ bool IsSpeakerControl(int id)
 TEST_F(MainViewTest, EveryControlOfTheFormExistsOnceOfItsClassAtItsPlace)
 {
     for (const FormControl& row : FormControls()) {
-        if (row.cls == ControlClass::CFStatic)
-            continue;  // the graph comes with its own work
         SCOPED_TRACE(row.id);
         wxWindow* control = view->Controls().Find(row.id);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->GetParent(), view);
-        EXPECT_TRUE(IsOfFormClass(row.cls, control));
+        EXPECT_TRUE(row.cls == ControlClass::CFStatic ? dynamic_cast<CFStatic*>(control) != nullptr
+                                                      : IsOfFormClass(row.cls, control));
         // The car picture shows only the speakers of the roles the outputs carry.
         if (!IsSpeakerControl(row.id)) {
             EXPECT_EQ(control->IsShown(), row.visible);
