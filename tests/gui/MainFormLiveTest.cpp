@@ -65,6 +65,12 @@ protected:
     void PlugInProcessor()
     {
         sim::SimMemory memory = platform.processor.Memory();
+        {
+            // The program's own start-up set, so that equalisers and crossovers are sound.
+            CommLock lock(g_csComm);
+            static_assert(sizeof(memory.live) == sizeof(g_CurImage));
+            std::copy(g_CurImage.begin(), g_CurImage.end(), memory.live.begin());
+        }
         for (int ch = 0; ch < OUTPUT_COUNT; ++ch) {
             SetU16(OutputAt(memory, ch, OUT_GAIN), std::uint16_t(GainOf(ch)));
             *OutputAt(memory, ch, OUT_ON) = ch % 2;
