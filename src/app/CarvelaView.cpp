@@ -45,6 +45,9 @@ CCarvelaView::CCarvelaView(wxWindow* parent, CCarvelaDoc& document, ILinkPlatfor
       m_Controls(*this),
       m_Strips(m_Controls, document.m_KtvData),
       m_Delays(m_Controls, document.m_KtvData, [this](int ch) { SelectChannel(ch); }),
+      m_Crossover(m_Controls, document.m_KtvData, [this](int node) { RedrawGraph(node); }),
+      m_Curves(m_Controls, document.m_KtvData, m_nCurChannel, [this](int node) { RedrawGraph(node); }),
+      m_TenBandRows(m_Controls, document.m_KtvData, [this](int node) { RedrawGraph(node); }),
       m_Link(platform, document.m_KtvData, *this, [this](const std::string& text) { m_MsgBox.Show(text); })
 {
     SetBackgroundColour(g_brDialogBack.GetColour());
@@ -101,6 +104,10 @@ void CCarvelaView::BindHandlers()
     m_Strips.Bind(*this);
     m_Master.Bind(*this);
     m_Delays.Bind(*this);
+    m_Crossover.Bind(*this);
+    m_Curves.Bind(*this);
+    m_TenBandRows.Bind(*this);
+    Bind(EVT_EQ_CURVE_CHANGED, [this](CControlEvent& e) { OnEqCurveChanged(int(e.GetWParam()), int(e.GetLParam())); });
 }
 
 void CCarvelaView::BindDocumentData()
@@ -140,6 +147,7 @@ void CCarvelaView::OnInitialUpdate()
 void CCarvelaView::InitControls()
 {
     InitFormControls(m_Controls, *this);
+    m_TenBandRows.InitRows();
     CreateOutputDlg();
     m_Selection.SetOnSelected([this](int channel) { OnChannelSelected(channel); });
     SetDelayUnit(g_nDelayUnit);
@@ -163,6 +171,18 @@ void CCarvelaView::OnChannelSelected(int channel)
     m_pGraph->SelectOutputChannel(channel);
     m_pGraph->SetMode(EQ_GRAPH_OUTPUT);
     LoadOutputDlg();
+    UpdateCrossoverControls();
+}
+
+void CCarvelaView::OnEqCurveChanged(int node, int code)
+{
+    if (node == EQ_NODE_HPF || node == EQ_NODE_LPF) {
+        m_Crossover.OnGraphCrossoverChanged(node);
+    } else if (node >= 0 && node < EQ_NODE_HPF) {
+        if (m_OutputDlg)
+            m_OutputDlg->OnGraphBandChanged(node);
+        m_TenBandRows.CopyBandToPairPartnerOf(code - EQ_GRAPH_CHANNEL_BASE, node);
+    }
 }
 
 void CCarvelaView::LoadOutputDlg()
@@ -256,6 +276,7 @@ void CCarvelaView::RefreshAllControls()
     if (g_nCurPage == 3)
         m_Controls.Get<CXPButton>(ID_CURVE_FIRST + g_nCurChannel).SetState(1);
     ResetLinkControls();
+    UpdateCrossoverControls();
     m_pGraph->Redraw(EQ_NODE_NONE);
     RefreshRoutingMatrix();
     RefreshChannelTypeButtons();

@@ -21,11 +21,14 @@
 #include "dialogs/UpgradeHost.h"
 #include "editing/ChannelSelection.h"
 #include "editing/ChannelStrips.h"
+#include "editing/CrossoverControls.h"
+#include "editing/CurveButtons.h"
 #include "editing/DelayControls.h"
 #include "editing/FormControls.h"
 #include "editing/FormRefresh.h"
 #include "editing/MasterSection.h"
 #include "editing/OutputDlgHost.h"
+#include "editing/TenBandRows.h"
 #include "link/LinkScreen.h"
 #include "link/Notifier.h"
 
@@ -91,6 +94,18 @@ public:
     static std::string FormatDelay(int samples) { return CDelayControls::FormatDelay(samples); }
     void ShowSpeakerDelayControls() { m_Delays.ShowSpeakerDelayControls(); }
     void SetChannelDelay(int samples, int ch) { m_Delays.SetChannelDelay(samples, ch); }
+
+    // ---- crossover, curve buttons and the ten-band rows ----
+    void UpdateCrossoverControls() { m_Crossover.UpdateCrossoverControls(); }
+    void CopyHpfFreqToGroup() { m_Crossover.CopyHpfFreqToGroup(); }
+    void CopyLpfFreqToGroup() { m_Crossover.CopyLpfFreqToGroup(); }
+    void ToggleCurveVisible(int ch) { m_Curves.ToggleCurveVisible(ch); }
+    void CopyBandToPairPartner(int band) { m_TenBandRows.CopyBandToPairPartner(band); }
+    // The graph changed node 0..32 of the output of code (768 + output): a crossover node
+    // reaches the crossover controls, a band the EQ panel and the pair partner; both reach
+    // the link group. The graph's last change of a channel arrives before the form moves
+    // to another one, while the crossover controls and the panel still hold that channel.
+    void OnEqCurveChanged(int node, int code);
 
     // ---- the title area ----
     void OnMinimizeButton();
@@ -212,6 +227,9 @@ private:
     CChannelStrips m_Strips;
     CMasterSection m_Master{m_Controls, *this};
     CDelayControls m_Delays;
+    CCrossoverControls m_Crossover;
+    CCurveButtons m_Curves;
+    CTenBandRows m_TenBandRows;
     std::unique_ptr<CFormKeys> m_pKeys;
     CMsgBox m_MsgBox;
     CViewLink m_Link;

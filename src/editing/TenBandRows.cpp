@@ -172,8 +172,13 @@ void CTenBandRows::CopyBypassToPairPartner(int a, int bypassed)
 
 void CTenBandRows::CopyBandToPairPartner(int band)
 {
-    CKTV_OutData* out = Current();
-    CKTV_OutData* partner = m_Data.GetOutput(LinkedPartner(g_nCurChannel));
+    CopyBandToPairPartnerOf(g_nCurChannel, band);
+}
+
+void CTenBandRows::CopyBandToPairPartnerOf(int channel, int band)
+{
+    CKTV_OutData* out = m_Data.GetOutput(channel);
+    CKTV_OutData* partner = m_Data.GetOutput(LinkedPartner(channel));
     if (out && partner && band >= 0 && band < CKTV_OutData::kBandCount) {
         const CFilter& own = *out->GetBand(band);
         const int hz = own.GetFreq(), q = own.GetQIndex(), gain = own.GetGainPos();

@@ -38,6 +38,9 @@ public:
     // Band `band` of the current output onto its pair partner when the pair is linked
     // (frequency marked for sending, Q index, gain position); the graph redrawn in any case.
     void CopyBandToPairPartner(int band);
+    // The same for a band of output channel, which the graph may report after the form
+    // has moved to another channel.
+    void CopyBandToPairPartnerOf(int channel, int band);
 
     // The pair partner of an output and whether its pair button is checked; -1 for
     // outputs without one.
