@@ -119,10 +119,10 @@ bool CMasterSection::OnDropListSelect(int notifyId)
     const int index = m_Controls.Get<CComBoxBtn>(list).GetCurSel();
     if (index < 0)
         return true;
+    // Every choice sends the block, the same one again included: choosing is how an
+    // installer puts the processor back on the source the form shows.
     {
         CommLock lock(g_csComm);
-        if (g_SysBlock[std::size_t(offset)] == index)
-            return true;
         g_SysBlock[std::size_t(offset)] = std::uint8_t(index);
     }
     m_Queue.SendCommand(SYS_MASTER, 0);
@@ -208,11 +208,14 @@ void CMasterSection::OnDeviceMasterMute(WPARAM_T state)
 
 void CMasterSection::OnDeviceInputSource(WPARAM_T source)
 {
-    if (!IsShowableInputSource(source))
-        return;
     {
         CommLock lock(g_csComm);
+        // The reply parser reports one difference a poll, the source first: its copy takes
+        // what the processor said even when no row shows it, or the same source would be
+        // reported on every poll and the processor's volume and mute changes never.
         g_InputSource = std::uint8_t(source);
+        if (!IsShowableInputSource(source))
+            return;
         g_SysBlock[SB_INPUT_SOURCE] = g_InputSource;
     }
     m_Controls.Get<CComBoxBtn>(INPUT_SOURCE_LIST).SetCurSel(int(source));

@@ -291,6 +291,20 @@ TEST_F(MainFormLive, TheProcessorsOwnMasterChangesAppearWithinAPoll)
     EXPECT_TRUE(messages.boxes.empty());
 }
 
+TEST_F(MainFormLive, ASourceWithNoRowChangesNothingAndTheVolumeAndMuteStillCome)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnline());
+    platform.processor.SetStatus(22, 1, 4);
+    ASSERT_TRUE(PumpUntil([&] { return Get<CNumEdit>(ID_MASTER_EDIT).GetValue() == 22; }, 1000));
+
+    platform.processor.SetStatus(30, 0, 9);
+    EXPECT_TRUE(PumpUntil([&] { return Get<CNumEdit>(ID_MASTER_EDIT).GetValue() == 30; }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return Get<CXPButton>(ID_MASTER_MUTE).GetState() == 0; }, 1000));
+    EXPECT_EQ(Get<CComBoxBtn>(ID_INPUT_SOURCE).GetCurSel(), 4);
+    CommLock lock(g_csComm);
+    EXPECT_EQ(g_SysBlock[SB_INPUT_SOURCE], 4);
+}
+
 TEST_F(MainFormLive, TheUnitButtonsSwitchTheDelayEditsAndADelayEditReachesTheProcessor)
 {
     ASSERT_NO_FATAL_FAILURE(StartOnline());
@@ -314,7 +328,7 @@ TEST_F(MainFormLive, TheUnitButtonsSwitchTheDelayEditsAndADelayEditReachesThePro
     EXPECT_TRUE(PumpUntil([&] { return ProcessorOutputWord(1, OUT_DELAY) == 240; }, 3000));
 }
 
-TEST_F(MainFormLive, AChosenInputSourceOrLevelSendsTheMasterBlockAndTheSameChoiceNothing)
+TEST_F(MainFormLive, EveryChoiceOfInputSourceOrLevelSendsTheMasterBlock)
 {
     ASSERT_NO_FATAL_FAILURE(StartOnline());
     std::size_t since = LogSize();
@@ -327,9 +341,8 @@ TEST_F(MainFormLive, AChosenInputSourceOrLevelSendsTheMasterBlockAndTheSameChoic
 
     since = LogSize();
     Choose(ID_INPUT_SOURCE, 5);
-    Choose(ID_LEVEL_LIST, 3);
-    PumpEvents(400);
-    EXPECT_TRUE(WritesSince(since).empty()) << "the same choice again sends nothing";
+    EXPECT_TRUE(PumpUntil([&] { return std::ranges::count_if(WritesSince(since), IsMasterWrite) == 1; }, 3000))
+        << "the same choice again sends the block again";
 }
 
 TEST_F(MainFormLive, SystemBlock64LimitsTheListeningPositionAndSwitchesThePositionButtonsOff)
