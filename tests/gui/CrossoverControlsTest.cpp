@@ -147,6 +147,19 @@ TEST_F(CrossoverForm, AHighPassTypedAboveTheLowPassTakesTheLowPassFrequency)
     EXPECT_EQ(Node(0, EQ_NODE_HPF).GetFreq(), 300);
 }
 
+TEST_F(CrossoverForm, AClickIntoAFrequencyEditStoresItsValueAgain)
+{
+    g_bOnline = 1;
+    Link(0, 1);
+    Select(0);
+    const int freq = Node(0, EQ_NODE_LPF).GetFreq();
+    Press(Get<CNumEdit>(ID_LPF_EDIT), wxPoint(3, 3));
+    EXPECT_EQ(Node(0, EQ_NODE_LPF).GetFreq(), freq);
+    EXPECT_TRUE(Node(0, EQ_NODE_LPF).IsPending());
+    EXPECT_TRUE(Node(1, EQ_NODE_LPF).IsPending());
+    EXPECT_EQ(redraws, (std::vector<int>{EQ_NODE_LPF}));
+}
+
 TEST_F(CrossoverForm, AChangeGoesUnchangedToTheLinkGroupOnly)
 {
     g_bOnline = 1;
