@@ -121,8 +121,6 @@ void CCarvelaView::OnInitialUpdate()
     m_bClosing = 0;
     g_pMainView = this;
     m_Link.SetOwner(this);
-    m_bmpBackCn = ArtBitmap(BACKGROUND_CN);
-    m_bmpBackEn = ArtBitmap(BACKGROUND_EN);
     BindDocumentData();
     m_nOpenSourceDlg = 0;
     m_pGraph->SetOwner(this);
@@ -240,7 +238,7 @@ void CCarvelaView::ApplyLanguage()
     ApplyFormLanguage(m_Controls, *this, g_bChinese != 0);
     if (m_OutputDlg)
         m_OutputDlg->ApplyLanguage();
-    SetPicture(g_bChinese ? m_bmpBackCn : m_bmpBackEn);
+    SetPicture(Background());
     // The controls that look transparent paint the new background under themselves, and
     // the edits take its colour under them (turning their colouring on again does).
     for (wxWindow* child : GetChildren()) {
@@ -248,6 +246,15 @@ void CCarvelaView::ApplyLanguage()
             edit->EnableColouring(true);
         child->Refresh();
     }
+}
+
+const wxBitmap& CCarvelaView::Background()
+{
+    // Each picture is drawn when its language is first shown: most runs never show the other.
+    wxBitmap& background = g_bChinese ? m_bmpBackCn : m_bmpBackEn;
+    if (!background.IsOk())
+        background = ArtBitmap(g_bChinese ? BACKGROUND_CN : BACKGROUND_EN);
+    return background;
 }
 
 void CCarvelaView::OnLanguageButton()

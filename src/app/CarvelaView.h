@@ -196,8 +196,8 @@ public:
     // Where the form lies in the main window at the press: the window follows the pointer
     // exactly, without a jump by the form's inset.
     wxPoint m_ptFormOffset;
-    wxBitmap m_bmpBackCn;    // background 285
-    wxBitmap m_bmpBackEn;    // background 284
+    wxBitmap m_bmpBackCn;    // background 285, once Chinese has been shown
+    wxBitmap m_bmpBackEn;    // background 284, once English has been shown
     std::string m_szAppDir;  // the folder that was current when the view started
 
 private:
@@ -208,6 +208,8 @@ private:
     void OnLButtonUp(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void LoadOutputsFromLiveImage();
+    // The background picture of the display language.
+    const wxBitmap& Background();
     // The transfer-progress popup, hidden, and its bar published for the link.
     void CreateProgressPopup();
     // The EQ panel made once in the tab host, over its whole client area, hidden until

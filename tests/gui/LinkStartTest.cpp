@@ -16,7 +16,9 @@
 #include "app/Carvela.h"
 #include "app/CarvelaView.h"
 #include "app/MainFrm.h"
+#include "controls/XPButton.h"
 #include "editing/FStatic.h"
+#include "editing/FormIds.h"
 #include "gui/GuiSupport.h"
 #include "gui/MessageBoxHook.h"
 #include "link/DeviceMessages.h"
@@ -55,6 +57,13 @@ protected:
     }
 
     CViewLink& Link() { return g_pMainView->GetLink(); }
+
+    // The Connect button's English picture, normal or hovered, is a connected one.
+    bool ConnectShowsConnected()
+    {
+        const int picture = g_pMainView->Controls().Get<CXPButton>(ID_CONNECT).CurrentPicture();
+        return picture == 8743 || picture == 8752;
+    }
 
     // Every request the processor received that was not a status poll, in order.
     std::vector<sim::SimFrame> Requests()
@@ -134,6 +143,7 @@ TEST_F(LinkStart, NextToAProcessorStartUpConnectsIdentifiesAndReadsBack)
     EXPECT_TRUE(messages.boxes.empty());
     EXPECT_TRUE(platform.events.IsListening()) << "plugging and unplugging are not followed";
     EXPECT_TRUE(platform.settings.ValuesOf(kClaimKey).empty()) << "start-up claims nothing";
+    EXPECT_TRUE(ConnectShowsConnected()) << "online, and the Connect button does not say so";
 }
 
 TEST_F(LinkStart, StartUpCreatesTheFirmwareSettingsWithTheProgramFolder)
@@ -266,6 +276,7 @@ TEST_F(LinkStart, UnpluggingClosesTheLinkAndSaysSo)
     EXPECT_EQ(Link().Session().IsDeviceOpen(), 0);
     EXPECT_FALSE(Link().Comm().HasWorker());
     EXPECT_EQ(g_bOnline.load(), 0);
+    EXPECT_FALSE(ConnectShowsConnected()) << "offline, and the Connect button says connected";
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text, "unable to connect");
 }
