@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include <wx/cursor.h>
-
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
 #include "model/ModelLock.h"
@@ -52,6 +50,7 @@ CPoint PointOf(const wxMouseEvent& event)
 
 CFStatic::CFStatic(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : CSkinControl(parent, id, pos, size),
+      m_hMoveCursor(wxCURSOR_SIZING),
       m_pNotifyTimer(ControlClock().MakeTimer([this] { OnNotifyTick(); }))
 {
     // A press takes the focus, so that a value typed into a box elsewhere is committed.
@@ -307,7 +306,7 @@ void CFStatic::EndDrag()
 
 void CFStatic::OnSetCursor(wxSetCursorEvent& event)
 {
-    event.SetCursor(m_bOverHandle ? wxCursor(wxCURSOR_SIZING) : *wxSTANDARD_CURSOR);
+    event.SetCursor(m_bOverHandle && m_hMoveCursor.IsOk() ? m_hMoveCursor : *wxSTANDARD_CURSOR);
 }
 
 // ---- drag steps ------------------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include <wx/bitmap.h>
+#include <wx/cursor.h>
 #include <wx/graphics.h>
 
 #include "controls/ControlClock.h"
@@ -137,6 +138,7 @@ private:
     CKTV_OutData* m_pSource = nullptr;
     CKTVEQ* m_pNodes = nullptr;
     CFilter* m_pHover = nullptr;
+    wxCursor m_hMoveCursor;  // over a handle; the arrow elsewhere, or when it cannot be made
     std::array<int, GRID_LINE_COUNT> m_nGridX{};
     CRect m_rcClient;
     CRect m_rcPlot;
