@@ -19,6 +19,7 @@
 #include "editing/FormTexts.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
+#include "res/FormMap.h"
 
 namespace {
 
@@ -123,6 +124,9 @@ void InitStrips(const CFormControls& c)
         auto& label = c.Get<CFontStatic>(ID_STRIP_LABEL_FIRST + k);
         label.SetFontHeight(STRIP_LABEL_HEIGHT);
         label.SetTextColor(*wxWHITE);
+        // The template's 20 units cut "CH7/8" at this height: the labels reach to the
+        // form's right edge, where nothing else stands.
+        label.SetSize(FORM_PIXEL_WIDTH - label.GetPosition().x, label.GetSize().y);
     }
 }
 

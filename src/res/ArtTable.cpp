@@ -19,6 +19,8 @@
 namespace {
 
 using S = ArtState;
+
+constexpr int CURVE_BUTTON_SIZE = 15;
 using L = ArtLanguage;
 
 ArtEntry Face(int id, int w, int h, S state, L language, const char* en, const char* cn)
@@ -150,9 +152,11 @@ std::vector<ArtEntry> MakeTable()
         Face(3325, 23, 18, S::Hover, L::Chinese, "Pol+", "正相"),
 
         // ---- curve buttons ----
-        Glyph(684, 23, 18, S::Checked, L::Both, PaintCurveGlyph),
-        Glyph(683, 23, 18, S::Normal, L::Both, PaintCurveGlyph),
-        Glyph(682, 23, 18, S::Hover, L::Both, PaintCurveGlyph),
+        // Square and no wider than the gap before their labels (the template puts the
+        // labels 15 pixels to the right of the buttons).
+        Glyph(684, CURVE_BUTTON_SIZE, CURVE_BUTTON_SIZE, S::Checked, L::Both, PaintCurveGlyph),
+        Glyph(683, CURVE_BUTTON_SIZE, CURVE_BUTTON_SIZE, S::Normal, L::Both, PaintCurveGlyph),
+        Glyph(682, CURVE_BUTTON_SIZE, CURVE_BUTTON_SIZE, S::Hover, L::Both, PaintCurveGlyph),
 
         // ---- EQ reset and all bypass ----
         Face(553, 39, 21, S::Normal, L::English, "EQ Reset", "均衡复位"),

@@ -40,6 +40,9 @@ struct FormControl {
 // The form's size in dialog units.
 constexpr int FORM_WIDTH_DU = 852;
 constexpr int FORM_HEIGHT_DU = 389;
+// The form's size in pixels: that of its background picture, a little over its units.
+constexpr int FORM_PIXEL_WIDTH = 1280;
+constexpr int FORM_PIXEL_HEIGHT = 686;
 
 // Every bound control of the form, in the order the form's sections list them.
 const std::vector<FormControl>& FormControls();

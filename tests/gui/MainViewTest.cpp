@@ -84,6 +84,11 @@ bool IsSpeakerControl(int id)
            (id >= ID_DELAY_EDIT_FIRST && id < ID_DELAY_EDIT_FIRST + SPEAKER_POSITIONS);
 }
 
+bool IsStripLabel(int id)
+{
+    return id >= 2428 && id <= 2439;
+}
+
 TEST_F(MainViewTest, EveryControlOfTheFormExistsOnceOfItsClassAtItsPlace)
 {
     for (const FormControl& row : FormControls()) {
@@ -101,7 +106,9 @@ TEST_F(MainViewTest, EveryControlOfTheFormExistsOnceOfItsClassAtItsPlace)
             continue;
         EXPECT_EQ(control->GetPosition(), PositionOf(row.rect));
         // Skinned controls take their picture's size; the others the form's.
-        if (!IsSkinned(row.cls)) {
+        if (IsStripLabel(row.id)) {
+            EXPECT_EQ(control->GetRect().GetRight(), FORM_PIXEL_WIDTH - 1) << "a curve's label reaches the form's edge";
+        } else if (!IsSkinned(row.cls)) {
             EXPECT_EQ(control->GetSize(), SizeOf(row.rect));
         }
     }
