@@ -36,6 +36,11 @@ const wxBitmap& CSkinPanel::Picture()
     const wxSize size = GetClientSize();
     if (m_picture.IsOk() && m_picture.GetSize() == size)
         return m_picture;
+    // An opaque picture of the panel's size is the picture itself: no composed copy.
+    if (!m_painter && m_given.IsOk() && m_given.GetSize() == size && !m_given.HasAlpha()) {
+        m_picture = m_given;
+        return m_picture;
+    }
     m_picture = wxBitmap(std::max(size.x, 1), std::max(size.y, 1), 24);
     wxMemoryDC dc(m_picture);
     dc.SetBackground(wxBrush(GetBackgroundColour()));

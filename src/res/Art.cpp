@@ -1,5 +1,6 @@
 #include "res/Art.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -41,6 +42,12 @@ wxImage DrawEntry(const ArtEntry& entry, bool chinese)
         gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
         entry.paint(*gc, entry, ArtCaption(entry, chinese));
     }  // the context writes the image back when it goes
+    // A picture that covers every pixel (a background) needs no alpha: without it the
+    // panel it grounds shows it as it is instead of keeping a second, composed copy.
+    const unsigned char* alpha = image.GetAlpha();
+    if (std::all_of(alpha, alpha + std::size_t(entry.width) * std::size_t(entry.height),
+                    [](unsigned char a) { return a == wxALPHA_OPAQUE; }))
+        image.ClearAlpha();
     return image;
 }
 

@@ -21,6 +21,10 @@ namespace {
 using S = ArtState;
 
 constexpr int CURVE_BUTTON_SIZE = 15;
+constexpr int EQ_TOOL_WIDTH = 58;
+// The settings and preset menu buttons: wide enough for their captions, short of the
+// next button in the top bar.
+constexpr int MENU_BUTTON_WIDTH = 44;
 using L = ArtLanguage;
 
 ArtEntry Face(int id, int w, int h, S state, L language, const char* en, const char* cn)
@@ -110,14 +114,14 @@ std::vector<ArtEntry> MakeTable()
         Face(8752, 60, 23, S::CheckedHover, L::English, "Connected", "已连接"),
         Face(8741, 60, 23, S::Checked, L::Chinese, "Connected", "已连接"),
         Face(8750, 60, 23, S::CheckedHover, L::Chinese, "Connected", "已连接"),
-        Face(766, 27, 16, S::Normal, L::English, "Setup", "设置"),
-        Face(765, 27, 16, S::Hover, L::English, "Setup", "设置"),
-        Face(451, 27, 16, S::Normal, L::Chinese, "Setup", "设置"),
-        Face(443, 27, 16, S::Hover, L::Chinese, "Setup", "设置"),
-        Face(771, 27, 16, S::Normal, L::English, "Preset", "音效"),
-        Face(770, 27, 16, S::Hover, L::English, "Preset", "音效"),
-        Face(692, 27, 16, S::Normal, L::Chinese, "Preset", "音效"),
-        Face(693, 27, 16, S::Hover, L::Chinese, "Preset", "音效"),
+        Face(766, MENU_BUTTON_WIDTH, 18, S::Normal, L::English, "Setup", "设置"),
+        Face(765, MENU_BUTTON_WIDTH, 18, S::Hover, L::English, "Setup", "设置"),
+        Face(451, MENU_BUTTON_WIDTH, 18, S::Normal, L::Chinese, "Setup", "设置"),
+        Face(443, MENU_BUTTON_WIDTH, 18, S::Hover, L::Chinese, "Setup", "设置"),
+        Face(771, MENU_BUTTON_WIDTH, 18, S::Normal, L::English, "Preset", "音效"),
+        Face(770, MENU_BUTTON_WIDTH, 18, S::Hover, L::English, "Preset", "音效"),
+        Face(692, MENU_BUTTON_WIDTH, 18, S::Normal, L::Chinese, "Preset", "音效"),
+        Face(693, MENU_BUTTON_WIDTH, 18, S::Hover, L::Chinese, "Preset", "音效"),
         Glyph(773, 18, 18, S::Normal, L::English, PaintFaderGlyph),
         Glyph(772, 18, 18, S::Hover, L::English, PaintFaderGlyph),
         Glyph(696, 18, 18, S::Normal, L::Chinese, PaintFaderGlyph),
@@ -159,18 +163,20 @@ std::vector<ArtEntry> MakeTable()
         Glyph(682, CURVE_BUTTON_SIZE, CURVE_BUTTON_SIZE, S::Hover, L::Both, PaintCurveGlyph),
 
         // ---- EQ reset and all bypass ----
-        Face(553, 39, 21, S::Normal, L::English, "EQ Reset", "均衡复位"),
-        Face(554, 39, 21, S::Hover, L::English, "EQ Reset", "均衡复位"),
-        Face(390, 39, 21, S::Normal, L::Chinese, "EQ Reset", "均衡复位"),
-        Face(389, 39, 21, S::Hover, L::Chinese, "EQ Reset", "均衡复位"),
-        Face(549, 39, 21, S::Normal, L::English, "Bypass", "直通"),
-        Face(550, 39, 21, S::Hover, L::English, "Bypass", "直通"),
-        Face(551, 39, 21, S::Checked, L::English, "Bypass", "直通"),
-        Face(552, 39, 21, S::CheckedHover, L::English, "Bypass", "直通"),
-        Face(430, 39, 21, S::Normal, L::Chinese, "Bypass", "直通"),
-        Face(429, 39, 21, S::Hover, L::Chinese, "Bypass", "直通"),
-        Face(422, 39, 21, S::Checked, L::Chinese, "Bypass", "直通"),
-        Face(421, 39, 21, S::CheckedHover, L::Chinese, "Bypass", "直通"),
+        // Wider than their 26 units: "EQ Reset" and "均衡复位" read at the form's small text
+        // height, and the gap to the next button and the panel's edge leaves the room.
+        Face(553, EQ_TOOL_WIDTH, 21, S::Normal, L::English, "EQ Reset", "均衡复位"),
+        Face(554, EQ_TOOL_WIDTH, 21, S::Hover, L::English, "EQ Reset", "均衡复位"),
+        Face(390, EQ_TOOL_WIDTH, 21, S::Normal, L::Chinese, "EQ Reset", "均衡复位"),
+        Face(389, EQ_TOOL_WIDTH, 21, S::Hover, L::Chinese, "EQ Reset", "均衡复位"),
+        Face(549, EQ_TOOL_WIDTH, 21, S::Normal, L::English, "Bypass", "直通"),
+        Face(550, EQ_TOOL_WIDTH, 21, S::Hover, L::English, "Bypass", "直通"),
+        Face(551, EQ_TOOL_WIDTH, 21, S::Checked, L::English, "Bypass", "直通"),
+        Face(552, EQ_TOOL_WIDTH, 21, S::CheckedHover, L::English, "Bypass", "直通"),
+        Face(430, EQ_TOOL_WIDTH, 21, S::Normal, L::Chinese, "Bypass", "直通"),
+        Face(429, EQ_TOOL_WIDTH, 21, S::Hover, L::Chinese, "Bypass", "直通"),
+        Face(422, EQ_TOOL_WIDTH, 21, S::Checked, L::Chinese, "Bypass", "直通"),
+        Face(421, EQ_TOOL_WIDTH, 21, S::CheckedHover, L::Chinese, "Bypass", "直通"),
 
         // ---- delay units (radio look) ----
         Glyph(686, 15, 14, S::Normal, L::Both, PaintRadioDot),

@@ -123,7 +123,7 @@ struct SkinnedSize {
 // The pictures' sizes the skinned controls take at their places.
 const SkinnedSize SKINNED_SIZES[] = {
     {ID_CONNECT, {60, 23}},        {ID_CLOSE, {18, 12}},        {ID_MINIMIZE, {18, 12}},
-    {ID_SETTINGS_MENU, {27, 16}},  {ID_SELECT_FIRST, {48, 25}}, {ID_GAIN_SLIDER_FIRST, {31, 110}},
+    {ID_SETTINGS_MENU, {44, 18}},  {ID_SELECT_FIRST, {48, 25}}, {ID_GAIN_SLIDER_FIRST, {31, 110}},
     {ID_MASTER_SLIDER, {215, 24}}, {ID_INPUT_SOURCE, {75, 19}}, {ID_MUTE_FIRST, {23, 18}},
 };
 
