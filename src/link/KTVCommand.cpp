@@ -339,6 +339,12 @@ bool CKTVCommand::StoreSystemReply()
 // further difference shows on a later poll.
 void CKTVCommand::StoreStatusReply()
 {
+    // The processor answered as things stood when the poll went out. An edit made since
+    // (a master block marked for the poll, or anything queued behind the poll) is newer:
+    // reporting the old state now would put it back in the form and undo the edit, and
+    // the master block would then send the old volume. The next poll compares again.
+    if (g_bMasterDirty.load() || m_Queue.GetCount() > 1)
+        return;
     std::array<std::uint8_t, STATUS_BYTES> status{};
     CopyPayload(status, Payload(), m_nPayloadLength);
     const int volume = status[0], mute = status[1], source = status[2];

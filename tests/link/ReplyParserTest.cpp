@@ -373,6 +373,34 @@ TEST_F(ReplyParserTest, StatusReplyPostsTheFirstDifferenceOnly)
     }
 }
 
+// The poll's reply tells the state from before an edit made while it was under way:
+// it must not bring the old volume back into the form, neither while a slider's master
+// block waits for the poll nor while a typed one is queued behind it.
+TEST_F(ReplyParserTest, AStatusReplyToAPollSentBeforeAnEditPostsNothing)
+{
+    const int volume = GetU16(g_SysBlock.data() + SB_MASTER_VOLUME);
+    const Bytes older = {std::uint8_t(volume + 5), g_SysBlock[SB_MASTER_MUTE], std::uint8_t(g_InputSource.load()),
+                         0, 0, 0, 0, 0};
+
+    g_bMasterDirty = 1;
+    EXPECT_EQ(FeedData(TYPE_SYSTEM, SYS_STATUS, older), 1);
+    EXPECT_TRUE(posts.Posts().empty()) << "a master block marked for the poll";
+    EXPECT_EQ(g_bMasterDirty.load(), 1);
+    g_bMasterDirty = 0;
+
+    command.RemoveAll();
+    command.AddCommand(BuildReadFrame(0, TYPE_OUTPUT, 0, LIVE_BLOCK));
+    command.AddCommand(BuildSystemFrame(0, SYS_MASTER));
+    EXPECT_EQ(Feed(Frame(sim::kData, TYPE_SYSTEM, SYS_STATUS, older)), 1);
+    EXPECT_TRUE(posts.Posts().empty()) << "a master block queued behind the poll";
+    EXPECT_EQ(command.GetCount(), 1) << "the poll is answered, the edit still goes out";
+
+    // Once the edit is out, the next poll reports the processor's own change.
+    EXPECT_EQ(FeedData(TYPE_SYSTEM, SYS_STATUS, older), 1);
+    ASSERT_EQ(posts.Posts().size(), 1u);
+    EXPECT_EQ(posts.Posts()[0].message, WM_DEVICE_MASTER_VOLUME);
+}
+
 TEST_F(ReplyParserTest, BatchMarksMoveTheProgressAndEndTheTransfer)
 {
     CProgressRecorder progress;
