@@ -98,11 +98,13 @@ int CSocketLink::ReconnectSocket()
 void CSocketLink::OnSocketTimeout(WPARAM_T, LPARAM_T)
 {
     if (++g_nReconnectTries < MAX_RECONNECT_TRIES) {
+        m_bReconnecting = 1;
         ReconnectSocket();
         m_Command.ResetReceiver();
         // The wait under way was for a frame sent on the old connection; it ends, and
         // the head goes out again on the new one.
         g_bSocketWaitEnd = 1;
+        m_bReconnecting = 0;
         m_Comm.Clock().Notify();
         m_Comm.StartCommThread();
         return;
@@ -191,6 +193,8 @@ int CSocketLink::SocketWait()
 int CSocketLink::WaitForReply(int limitSeconds, ReplyWait kind)
 {
     for (;;) {
+        if (m_bReconnecting)
+            m_TransferStart = m_Comm.Clock().Now();
         const int replied = g_bSocketReplyDone;
         if (kind == ReplyWait::Normal && g_bInterfaceChanged.exchange(0))
             return 0;

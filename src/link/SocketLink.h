@@ -89,5 +89,9 @@ private:
     std::mutex m_SocketMutex;
     std::unique_ptr<IStreamSocket> m_pSocket;
     std::atomic<int> m_nUpgradeCommand{0};
+    // Set while the user-interface thread reconnects after a time-out: the reply wait on
+    // the communication thread starts afresh meanwhile, so the reconnect's own length
+    // is not taken for a further silence.
+    std::atomic<int> m_bReconnecting{0};
     IClock::TimePoint m_TransferStart{};
 };

@@ -2,6 +2,12 @@
 // identification, read-back and edits; a silent or dropped connection reconnected, and
 // closed and reported once reconnecting fails.
 
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "link/SocketLink.h"
@@ -17,6 +23,20 @@ bool IsSystemRead(const sim::SimFrame& f, int code)
 {
     return f.command == sim::kRead && f.type == TYPE_SYSTEM && f.channel == code;
 }
+
+// A processor that is slow to accept a connection, as one on a busy network is.
+class CSlowConnectSocket : public CClientSocket {
+public:
+    explicit CSlowConnectSocket(const std::chrono::milliseconds& delay) : m_Delay(delay) {}
+    bool Connect(const std::string& host, int port, std::chrono::milliseconds timeout) override
+    {
+        std::this_thread::sleep_for(m_Delay);
+        return CClientSocket::Connect(host, port, timeout);
+    }
+
+private:
+    const std::chrono::milliseconds& m_Delay;
+};
 
 class SocketLinkTest : public ::testing::Test {
 protected:
@@ -57,7 +77,9 @@ protected:
 
     StreamLinkRig rig{CONNECT_WIFI};
     sim::CSimTcpPeer peer{rig.processor};
-    CSocketLink link{*rig.session, rig.command, rig.comm, [] { return std::make_unique<CClientSocket>(); }};
+    std::chrono::milliseconds connectDelay{0};
+    CSocketLink link{*rig.session, rig.command, rig.comm,
+                     [this] { return std::make_unique<CSlowConnectSocket>(connectDelay); }};
 };
 
 TEST_F(SocketLinkTest, ConnectsIdentifiesReadsBackAndSendsEdits)
@@ -124,6 +146,34 @@ TEST_F(SocketLinkTest, ThirdTimeOutInARowClosesTheLinkAndReportsOnce)
     EXPECT_EQ(g_bOnline.load(), 0);
     EXPECT_EQ(rig.screen.Count("reset display"), 1);
     EXPECT_EQ(g_nReconnectTries.load(), 0);
+}
+
+// A reconnect takes its pause, the connect and its settling time, longer than a reply
+// wait when the processor is slow to accept. The silence of the old connection is one
+// time-out, and the new connection gets a whole reply wait of its own before the next.
+TEST_F(SocketLinkTest, ASlowReconnectIsNotCountedAsAFurtherTimeOut)
+{
+    ASSERT_TRUE(ConnectAndReadBack());
+    rig.processor.AddRule({sim::SimFault::Silence, {}, -1, 0});
+    connectDelay = 1000ms;
+    std::vector<LPARAM_T> tries;
+    std::vector<IClock::Duration> sinceReconnect;
+    std::optional<IClock::TimePoint> reconnected;
+    rig.linkHandler = [&](const PostedMessage& post) {
+        if (post.message != WM_SOCKET_TIMEOUT)
+            return;
+        tries.push_back(post.lParam);
+        if (reconnected)
+            sinceReconnect.push_back(rig.clock.Now() - *reconnected);
+        link.OnSocketTimeout(post.wParam, post.lParam);
+        reconnected = rig.clock.Now();
+    };
+    ASSERT_TRUE(rig.Drive([&] { return !rig.messages.empty(); }, 30s));
+    EXPECT_EQ(tries, (std::vector<LPARAM_T>{0, 1, 2}));
+    EXPECT_EQ(peer.Connections(), 3);
+    for (const IClock::Duration waited : sinceReconnect)
+        EXPECT_GE(waited, 1s) << "a time-out came before the new connection had its reply wait";
+    EXPECT_EQ(rig.messages, (std::vector<std::string>{"Connection failure!"}));
 }
 
 TEST_F(SocketLinkTest, NormalTransactionQueuesWhenEmptyAndNeverSendsFirmwareFrames)
