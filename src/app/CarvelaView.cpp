@@ -275,6 +275,7 @@ void CCarvelaView::OnLanguageCommand()
 
 void CCarvelaView::RefreshAllControls()
 {
+    CSkinControl::BatchedRedraws batch(*this);
     BindDocumentData();
     m_Master.RefreshMaster();  // with the input source and the extra levels
     m_Strips.RefreshStrips();

@@ -17,6 +17,7 @@
 #include "app/LinkControl.h"
 #include "app/MsgBox.h"
 #include "app/ViewLink.h"
+#include "controls/SkinControl.h"
 #include "controls/SkinPanel.h"
 #include "dialogs/UpgradeHost.h"
 #include "editing/ChannelSelection.h"
@@ -83,7 +84,11 @@ public:
     void RefreshRoutingMatrix() { m_Refresh.RefreshRoutingMatrix(*m_pKtvData); }
     void ResetLinkControls() { m_Selection.ResetLinkControls(*m_pKtvData); }
     void SelectChannel(int channel) { DoSelectChannel(channel); }
-    void DoSelectChannel(int channel) { m_Selection.DoSelectChannel(channel); }
+    void DoSelectChannel(int channel)
+    {
+        CSkinControl::BatchedRedraws batch(*this);
+        m_Selection.DoSelectChannel(channel);
+    }
     std::optional<int> FindChannelByType(std::uint8_t role) const;
     static int GetPictureButtonId(std::uint8_t role);
     static int GetDelaySpinId(std::uint8_t role);

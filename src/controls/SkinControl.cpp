@@ -33,10 +33,28 @@ void CSkinControl::Redraw()
     Refresh(false);
 }
 
+namespace {
+
+int g_nRedrawBatches = 0;  // user-interface thread only
+
+}  // namespace
+
+CSkinControl::BatchedRedraws::BatchedRedraws(wxWindow& window) : m_window(window)
+{
+    ++g_nRedrawBatches;
+}
+
+CSkinControl::BatchedRedraws::~BatchedRedraws()
+{
+    if (--g_nRedrawBatches == 0)
+        m_window.Update();
+}
+
 void CSkinControl::RedrawNow()
 {
     Refresh(false);
-    Update();
+    if (g_nRedrawBatches == 0)
+        Update();
 }
 
 void CSkinControl::OnPaint(wxPaintEvent&)

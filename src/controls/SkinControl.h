@@ -22,6 +22,20 @@ public:
     // The control as it looks now, client-sized, over its parent's picture.
     wxBitmap RenderToBitmap();
 
+    // While one lives, RedrawNow() only invalidates: a refresh of a whole form changes
+    // many controls, and a paint each would cost far more than one paint of the lot, which
+    // the outermost batch asks of its window when it ends.
+    class BatchedRedraws {
+    public:
+        explicit BatchedRedraws(wxWindow& window);
+        ~BatchedRedraws();
+        BatchedRedraws(const BatchedRedraws&) = delete;
+        BatchedRedraws& operator=(const BatchedRedraws&) = delete;
+
+    private:
+        wxWindow& m_window;
+    };
+
     // Skinned controls take the focus only when they say so (default: not).
     bool AcceptsFocus() const override { return m_bTakesFocus && wxControl::AcceptsFocus(); }
 

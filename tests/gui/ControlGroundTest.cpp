@@ -49,7 +49,47 @@ public:
     }
 };
 
+// A control that counts its paints and redraws at once when asked.
+class CPaintCounter : public CSkinControl {
+public:
+    using CSkinControl::CSkinControl;
+    void Render(wxDC& dc) override
+    {
+        ++paints;
+        dc.SetBackground(*wxBLACK_BRUSH);
+        dc.Clear();
+    }
+    void Change() { RedrawNow(); }
+    int paints = 0;
+};
+
 using ControlGroundTest = ControlFixture;
+
+TEST_F(ControlGroundTest, ARedrawNowPaintsAtOnceOutsideABatchAndWithTheBatchsEndInsideOne)
+{
+    auto* first = new CPaintCounter(panel, wxID_ANY, wxPoint(5, 5), wxSize(20, 20));
+    auto* second = new CPaintCounter(panel, wxID_ANY, wxPoint(40, 5), wxSize(20, 20));
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return first->paints > 0 && second->paints > 0; }, 5000));
+    first->paints = second->paints = 0;
+
+    first->Change();
+    EXPECT_EQ(first->paints, 1) << "painted before the call returns";
+
+    {
+        CSkinControl::BatchedRedraws outer(*panel);
+        {
+            CSkinControl::BatchedRedraws inner(*panel);
+            first->Change();
+            second->Change();
+            first->Change();
+        }
+        EXPECT_EQ(first->paints, 1) << "an inner batch's end paints nothing yet";
+        EXPECT_EQ(second->paints, 0);
+    }
+    EXPECT_EQ(first->paints, 2) << "one paint for its changes, when the outermost batch ends";
+    EXPECT_EQ(second->paints, 1);
+}
 
 TEST_F(ControlGroundTest, ATransparentPartShowsTheParentsPictureAtTheControlsOffset)
 {
