@@ -25,6 +25,7 @@
 #include "link/LinkGlobals.h"
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
+#include "model/Filter.h"
 #include "model/SharedDefine.h"
 #include "res/Art.h"
 #include "res/FormMap.h"
@@ -217,10 +218,9 @@ void CCarvelaView::ApplyWorkMode()
 
 void CCarvelaView::ApplyWorkMode1Defaults()
 {
-    constexpr int PEAKING = 0, HIGH_SHELF = 2;
     CMusic_InData* music = m_pKtvData->GetMusicIn(0);
-    music->GetBand(6)->SetType(PEAKING);
-    music->GetBand(8)->SetType(HIGH_SHELF);
+    music->GetBand(6)->SetType(FILTER_PEAKING);
+    music->GetBand(8)->SetType(FILTER_HIGH_SHELF);
     // Outputs 0..5 offer every slope on both crossover filters.
     constexpr int FULL_SLOPE_LIST = 0, OUTPUTS_WITH_SLOPE_LIST = 6;
     for (int k = 0; k < OUTPUTS_WITH_SLOPE_LIST; ++k) {

@@ -229,7 +229,8 @@ struct PictureCase {
     const char* what;
     std::vector<std::uint8_t> roles;  // outputs 0..7
     int picture;
-    int selected;  // the current channel afterwards (it starts at 0)
+    int selected;  // the current channel afterwards
+    int start = 0;  // the current channel before the click: not 0 where the click must leave it
 };
 
 const std::vector<PictureCase>& PictureCases()
@@ -239,9 +240,9 @@ const std::vector<PictureCase>& PictureCases()
         {"front-left high family: the first output", {7, 8, 4, 9, 0, 1, 0, 0}, 2700, 2},
         {"the exact role", {1, 7, 2, 8, 3, 9, 0, 0}, 2703, 3},
         {"the rear-left low family", {1, 7, 0, 15, 14, 0, 0, 0}, 2708, 3},
-        {"a role no output has", {1, 7, 2, 8, 3, 9, 0, 0}, 2713, 0},
+        {"a role no output has", {1, 7, 2, 8, 3, 9, 0, 0}, 2713, 6, 6},
         {"the picture between the rear doors: output 5", {1, 7, 2, 8, 3, 9, 0, 0}, 2707, 5},
-        {"the picture with no handler", {1, 7, 2, 8, 3, 9, 0, 0}, 2710, 0},
+        {"the picture with no handler", {1, 7, 2, 8, 3, 9, 0, 0}, 2710, 3, 3},
     };
     return cases;
 }
@@ -252,7 +253,7 @@ TEST_F(MainViewInput, ASpeakerPictureSelectsTheOutputWithItsRole)
         SCOPED_TRACE(c.what);
         for (std::size_t ch = 0; ch < c.roles.size(); ++ch)
             g_ChannelType[ch] = c.roles[ch];
-        view->SelectChannel(0);
+        view->SelectChannel(c.start);
         // Hidden pictures are pressed through their click, as the form's handler gets it.
         wxCommandEvent click(wxEVT_BUTTON, c.picture);
         view->GetEventHandler()->ProcessEvent(click);
