@@ -1,5 +1,6 @@
 #include "editing/FormLanguage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "editing/FormIds.h"
 #include "editing/FormSkin.h"
 #include "editing/FormTexts.h"
+#include "editing/MasterStatus.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
 
@@ -102,9 +104,14 @@ void ApplyFormLanguage(const CFormControls& c, wxWindow& owner, bool chinese)
         inputSource = g_SysBlock[SB_INPUT_SOURCE];
         level = g_SysBlock[SB_LEVEL_INDEX];
     }
+    // The status bytes come from the processor: a source past the list shows as its last row, as the
+    // refresh shows it, and a level no row shows leaves the row the list had.
+    const int sourceRow = std::min<int>(inputSource, INPUT_SOURCE_COUNT - 1);
+    const ListTexts levels = LevelTexts(chinese);
+    const int levelRow = std::size_t(level) < levels.size() ? int(level) : c.Get<CComBoxBtn>(ID_LEVEL_LIST).GetCurSel();
     c.Get<CComBoxBtn>(ID_INPUT_SOURCE).SetBitmaps(240, 241);
-    RefillWithNewDropList(c, ID_INPUT_SOURCE, NOTIFY_INPUT_SOURCE, owner, InputSourceTexts(chinese), inputSource);
-    RefillWithNewDropList(c, ID_LEVEL_LIST, NOTIFY_LEVEL, owner, LevelTexts(chinese), level);
+    RefillWithNewDropList(c, ID_INPUT_SOURCE, NOTIFY_INPUT_SOURCE, owner, InputSourceTexts(chinese), sourceRow);
+    RefillWithNewDropList(c, ID_LEVEL_LIST, NOTIFY_LEVEL, owner, levels, levelRow);
     Refill(c, ID_DELAY_UNIT_LIST, DelayUnitTexts(chinese), g_nDelayUnit);
 }
 

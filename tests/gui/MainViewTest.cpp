@@ -277,6 +277,25 @@ TEST_F(MainViewTest, SwitchingTheLanguageTwiceGivesBackEverySkinListAndTheBackgr
     EXPECT_EQ(PixelOf(chineseShot, 1, 1), PixelOf(ArtBitmap(285).ConvertToImage(), 1, 1));
 }
 
+TEST_F(MainViewTest, ALanguageSwitchShowsOnlyStatusRowsTheListsHave)
+{
+    {
+        CommLock lock(g_csComm);
+        g_SysBlock[SB_INPUT_SOURCE] = 3;
+        g_SysBlock[SB_LEVEL_INDEX] = 2;
+    }
+    view->RefreshAllControls();
+    {
+        CommLock lock(g_csComm);
+        g_SysBlock[SB_INPUT_SOURCE] = 9;  // past the six sources
+        g_SysBlock[SB_LEVEL_INDEX] = 9;   // past the nine levels
+    }
+    view->OnLanguageButton();
+    EXPECT_EQ(Get<CComBoxBtn>(ID_INPUT_SOURCE).GetCurSel(), 5);
+    EXPECT_EQ(Get<CComBoxBtn>(ID_LEVEL_LIST).GetCurSel(), 2);
+    EXPECT_EQ(Get<CComBoxBtn>(ID_LEVEL_LIST).DropModel().GetCaption(), "等级2");
+}
+
 TEST_F(MainViewTest, TheConnectButtonShowsConnectedExactlyWhileOnline)
 {
     struct Case {
