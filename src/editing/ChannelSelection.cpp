@@ -48,14 +48,13 @@ void CChannelSelection::SetSelectButton(int ch, unsigned state)
 
 int CChannelSelection::LinkedPartner(int ch)
 {
-    // Pairs name their channels counted from 1.
+    // Pairs name their channels counted from 1. The first linked pair holding the channel decides; a
+    // partner past the outputs has no select button to show, so that pair shows nothing.
     for (const LinkPair& pair : g_LinkPair) {
-        if (!pair.linked)
+        if (!pair.linked || (pair.channelA != ch + 1 && pair.channelB != ch + 1))
             continue;
-        if (pair.channelA == ch + 1 && pair.channelB >= 1 && pair.channelB <= OUTPUT_COUNT)
-            return pair.channelB - 1;
-        if (pair.channelB == ch + 1 && pair.channelA >= 1 && pair.channelA <= OUTPUT_COUNT)
-            return pair.channelA - 1;
+        const int partner = (pair.channelA == ch + 1 ? pair.channelB : pair.channelA) - 1;
+        return partner >= 0 && partner < OUTPUT_COUNT ? partner : -1;
     }
     return -1;
 }

@@ -297,6 +297,18 @@ TEST_F(MainViewInput, WithThePairLinkOnBothPartnersShowAsSelected)
     EXPECT_EQ(Get<CXPButton>(ID_SELECT_FIRST + 2).GetState(), 1);
 }
 
+TEST_F(MainViewInput, OnlyTheFirstLinkedPairHoldingTheChannelShowsItsPartner)
+{
+    const auto pairs = g_LinkPair;
+    g_LinkPair[0] = LinkPair{1, 1, 10, {0, 0}};  // CH1 with a channel past the outputs
+    g_LinkPair[1] = LinkPair{1, 1, 3, {0, 0}};   // a later pair CH1 with CH3
+    Get<CXPButton>(ID_LINK_PAIRS).SetState(1);
+    view->SelectChannel(0);
+    EXPECT_EQ(Get<CXPButton>(ID_SELECT_FIRST).GetState(), 1);
+    EXPECT_EQ(Get<CXPButton>(ID_SELECT_FIRST + 2).GetState(), 0);
+    g_LinkPair = pairs;
+}
+
 TEST_F(MainViewInput, ARefreshDissolvesLinksAndSwitchesTheLinkButtonsOff)
 {
     for (int id : {ID_LINK_PAIRS, ID_LINK_34, ID_LINK_56, ID_LINK_ALL})
