@@ -77,6 +77,13 @@ void Refill(const CFormControls& c, int id, ListTexts texts, int selection)
     list.SetCurSel(selection);
 }
 
+// The row a value shows in a list of the given rows; a value past them keeps the row the list has, as
+// the delay units do with inches, which the list does not name.
+int RowOrKept(const CFormControls& c, int id, int value, ListTexts rows)
+{
+    return value >= 0 && std::size_t(value) < rows.size() ? value : c.Get<CComBoxBtn>(id).GetCurSel();
+}
+
 // A new drop list for the language's rows; the old one goes.
 void RefillWithNewDropList(const CFormControls& c, int id, int notifyId, wxWindow& owner, ListTexts texts,
                            int selection)
@@ -108,11 +115,13 @@ void ApplyFormLanguage(const CFormControls& c, wxWindow& owner, bool chinese)
     // refresh shows it, and a level no row shows leaves the row the list had.
     const int sourceRow = std::min<int>(inputSource, INPUT_SOURCE_COUNT - 1);
     const ListTexts levels = LevelTexts(chinese);
-    const int levelRow = std::size_t(level) < levels.size() ? int(level) : c.Get<CComBoxBtn>(ID_LEVEL_LIST).GetCurSel();
+    const int levelRow = RowOrKept(c, ID_LEVEL_LIST, level, levels);
+    const ListTexts units = DelayUnitTexts(chinese);
+    const int unitRow = RowOrKept(c, ID_DELAY_UNIT_LIST, g_nDelayUnit, units);
     c.Get<CComBoxBtn>(ID_INPUT_SOURCE).SetBitmaps(240, 241);
     RefillWithNewDropList(c, ID_INPUT_SOURCE, NOTIFY_INPUT_SOURCE, owner, InputSourceTexts(chinese), sourceRow);
     RefillWithNewDropList(c, ID_LEVEL_LIST, NOTIFY_LEVEL, owner, levels, levelRow);
-    Refill(c, ID_DELAY_UNIT_LIST, DelayUnitTexts(chinese), g_nDelayUnit);
+    Refill(c, ID_DELAY_UNIT_LIST, units, unitRow);
 }
 
 void ShowConnectState(const CFormControls& c, bool chinese, bool online)

@@ -19,6 +19,7 @@
 #include "controls/ComBoxBtn.h"
 #include "controls/NumEdit.h"
 #include "controls/XPButton.h"
+#include "editing/DelayControls.h"
 #include "editing/FStatic.h"
 #include "editing/FormIds.h"
 #include "gui/FormClassCheck.h"
@@ -294,6 +295,18 @@ TEST_F(MainViewTest, ALanguageSwitchShowsOnlyStatusRowsTheListsHave)
     EXPECT_EQ(Get<CComBoxBtn>(ID_INPUT_SOURCE).GetCurSel(), 5);
     EXPECT_EQ(Get<CComBoxBtn>(ID_LEVEL_LIST).GetCurSel(), 2);
     EXPECT_EQ(Get<CComBoxBtn>(ID_LEVEL_LIST).DropModel().GetCaption(), "等级2");
+}
+
+TEST_F(MainViewTest, WithInchesALanguageSwitchKeepsTheDelayUnitRowTheListHad)
+{
+    for (int button : {CDelayControls::UNIT_CM_BUTTON, CDelayControls::UNIT_INCH_BUTTON}) {
+        wxCommandEvent click(wxEVT_BUTTON, button);
+        view->GetEventHandler()->ProcessEvent(click);
+    }
+    ASSERT_EQ(g_nDelayUnit, DELAY_UNIT_INCH);
+    view->OnLanguageButton();
+    EXPECT_EQ(Get<CComBoxBtn>(ID_DELAY_UNIT_LIST).GetCurSel(), 1);
+    EXPECT_EQ(Get<CComBoxBtn>(ID_DELAY_UNIT_LIST).DropModel().GetCaption(), "厘米");
 }
 
 TEST_F(MainViewTest, TheConnectButtonShowsConnectedExactlyWhileOnline)
