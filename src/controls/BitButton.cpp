@@ -116,7 +116,7 @@ void CBitButton::Render(wxDC& dc)
     if (look.bitmap != 0) {
         const wxBitmap picture = ArtBitmap(look.bitmap);
         if (picture.IsOk())
-            m_lastPicture = StretchBitmapToSize(picture, size.x, size.y);
+            m_lastPicture = StretchBitmapToSize(look.dimmed ? picture.ConvertToDisabled() : picture, size.x, size.y);
         if (m_lastPicture.IsOk())
             dc.DrawBitmap(m_lastPicture, 0, 0, true);
     } else {

@@ -68,6 +68,19 @@ INSTANTIATE_TEST_SUITE_P(
                       BitCase{"OffPressedMovedOff", States(true, false, false, true), false, {11, BIT_OFF_NORMAL}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+TEST(BitButtonLookTest, DisabledWithoutDisabledPicturesShowsTheNormalPictureOfItsStateFaded)
+{
+    BitButtonSkin skin = FullBitSkin();
+    skin.disabledOff = skin.disabledOn = 0;
+    const BitButtonLook off = LookOfBitButton(skin, States(false, false, true, false), false);
+    const BitButtonLook on = LookOfBitButton(skin, States(false, true, false, false), false);
+    EXPECT_EQ(off, (BitButtonLook{11, BIT_DISABLED, true}));
+    EXPECT_EQ(on, (BitButtonLook{21, BIT_DISABLED, true}));
+    // A button with no pictures at all keeps its plain face.
+    EXPECT_EQ(LookOfBitButton(BitButtonSkin{}, States(false, false, false, false), false),
+              (BitButtonLook{0, BIT_DISABLED, false}));
+}
+
 TEST(BitButtonLookTest, OnStatesLeftEmptyTakeTheOffStates)
 {
     std::array<int, 6> bitmaps = {451, 443, 443, 0, 0, 0};

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include <wx/dcmemory.h>
 #include <wx/mstream.h>
+#include <wx/settings.h>
 #include <wx/uiaction.h>
 
 #include "controls/BitButton.h"
@@ -434,6 +436,32 @@ TEST_F(PictureButtonsTest, SkinButtonTooltipAndDrawingModeLimits)
     button->SetSkin(0, 0, 0, 0, 0, 0, -1, false, 2);
     EXPECT_EQ(button->DrawMode(), SKIN_COPY);
     EXPECT_EQ(button->SetTextColor(*wxBLUE), *wxBLACK);
+}
+
+TEST_F(PictureButtonsTest, ADisabledBitButtonWithoutDisabledPicturesShowsItsPictureFadedNotAPlainFace)
+{
+    auto* button = new CBitButton(panel, 2331, "", wxPoint(20, 20));
+    button->SetBitmaps(553, 554, 554);
+    const wxImage enabled = button->RenderToBitmap().ConvertToImage();
+    button->Enable(false);
+    const wxImage disabled = button->RenderToBitmap().ConvertToImage();
+    ASSERT_EQ(disabled.GetSize(), enabled.GetSize());
+
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    EXPECT_LT(PixelsNear(disabled, face), disabled.GetWidth() * disabled.GetHeight() / 4) << "no blank face";
+    // The picture is still there, with less contrast than when enabled.
+    const auto spread = [](const wxImage& image) {
+        int lo = 255, hi = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x) {
+                const int grey = (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y)) / 3;
+                lo = std::min(lo, grey);
+                hi = std::max(hi, grey);
+            }
+        return hi - lo;
+    };
+    EXPECT_GT(spread(disabled), 20);
+    EXPECT_NE(spread(disabled), spread(enabled));
 }
 
 }  // namespace

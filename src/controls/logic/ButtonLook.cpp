@@ -16,8 +16,13 @@ int MouseColumn(const ButtonStates& states)
 
 BitButtonLook LookOfBitButton(const BitButtonSkin& skin, const ButtonStates& states, bool highlight)
 {
-    if (!states.enabled)
-        return {states.checked ? skin.disabledOn : skin.disabledOff, BIT_DISABLED};
+    if (!states.enabled) {
+        const int disabled = states.checked ? skin.disabledOn : skin.disabledOff;
+        if (disabled != 0)
+            return {disabled, BIT_DISABLED};
+        const int normal = skin.bitmaps[states.checked ? 3 : 0];
+        return {normal, BIT_DISABLED, normal != 0};
+    }
     const int column = MouseColumn(states);
     const int style = (states.checked ? 3 : 0) + column;
     int bitmap = skin.bitmaps[std::size_t(style)];

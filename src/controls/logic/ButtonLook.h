@@ -47,10 +47,13 @@ struct BitButtonSkin {
 struct BitButtonLook {
     int bitmap = 0;                         // 0: the button face, no picture
     BitButtonStyle style = BIT_OFF_NORMAL;  // the font and the text colour
+    bool dimmed = false;                    // the picture is drawn faded (disabled, no picture of its own)
     friend bool operator==(const BitButtonLook&, const BitButtonLook&) = default;
 };
 
 // Pressed without hover (the mouse left while the button is held) shows the normal look.
+// Disabled shows the disabled picture of the check state; where the button has none, its
+// normal picture of that state, faded, so a locked form keeps its look instead of blank faces.
 BitButtonLook LookOfBitButton(const BitButtonSkin& skin, const ButtonStates& states, bool highlight);
 
 // ---- hover bitmap button ----------------------------------------------------------------------
