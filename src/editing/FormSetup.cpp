@@ -13,6 +13,7 @@
 #include "controls/SLamp.h"
 #include "controls/TransparentStatic.h"
 #include "controls/XPButton.h"
+#include "controls/logic/ValueKinds.h"
 #include "editing/FormControls.h"
 #include "editing/FormIds.h"
 #include "editing/FormSkin.h"
@@ -22,11 +23,6 @@
 #include "res/FormMap.h"
 
 namespace {
-
-// Value kinds of the numeric edits.
-constexpr int KIND_HZ = 8;
-constexpr int KIND_TENTHS = 10;
-constexpr int KIND_DB = 25;
 
 constexpr int LEVEL_TEXT_LIMIT = 6;
 constexpr int DELAY_TEXT_LIMIT = 10;
@@ -91,7 +87,7 @@ void InitTopBar(const CFormControls& c)
 
 void InitMaster(const CFormControls& c)
 {
-    InitLevel(c, ID_MASTER_EDIT, ID_MASTER_SPIN, ID_MASTER_SLIDER, 60, 1.0, 60.0, KIND_DB,
+    InitLevel(c, ID_MASTER_EDIT, ID_MASTER_SPIN, ID_MASTER_SLIDER, 60, 1.0, 60.0, NK_LEVEL_DB,
               {394, 357, 681, 681, 3, 3, 3, 0}, LEVEL_TEXT_LIMIT);
     auto& slider = c.Get<CBitmapSlider>(ID_MASTER_SLIDER);
     slider.SetNoInvert(true);
@@ -105,15 +101,15 @@ void InitStrips(const CFormControls& c)
         c.Get<CXPButton>(ID_SELECT_FIRST + k).SetState(0);
     }
     for (int k = 0; k < OUTPUT_COUNT; ++k) {
-        InitLevel(c, ID_GAIN_EDIT_FIRST + k, ID_GAIN_SPIN_FIRST + k, ID_GAIN_SLIDER_FIRST + k, 60, 1.0, 60.0, KIND_DB,
-                  {283, 281, 218, 219, 5, 0, 5, 0}, LEVEL_TEXT_LIMIT);
+        InitLevel(c, ID_GAIN_EDIT_FIRST + k, ID_GAIN_SPIN_FIRST + k, ID_GAIN_SLIDER_FIRST + k, 60, 1.0, 60.0,
+                  NK_LEVEL_DB, {283, 281, 218, 219, 5, 0, 5, 0}, LEVEL_TEXT_LIMIT);
         SkinXP(c, ID_MUTE_FIRST + k, {235, 234, 234, 236, 548, 236});
         // The first refresh replaces these by the records' values.
         c.Get<CXPButton>(ID_MUTE_FIRST + k).SetState(k == 0 ? 0 : 1);
     }
     for (int i = 0; i < EXTRA_LEVELS; ++i)
         InitLevel(c, ID_EXTRA_EDIT_FIRST + i, ID_EXTRA_SPIN_FIRST + i, ID_EXTRA_SLIDER_FIRST + i, 400, 0.1, 20.0,
-                  KIND_TENTHS, {764, 763, 218, 219, 2, 5, 0, 1}, 0);
+                  NK_SCALED, {764, 763, 218, 219, 2, 5, 0, 1}, 0);
     for (int k = 0; k < CURVE_BUTTONS; ++k) {
         auto& curve = c.Get<CXPButton>(ID_CURVE_FIRST + k);
         curve.SetBitmaps(684, 684, 684, 683, 682, 682);
@@ -167,7 +163,7 @@ void InitCrossoverAndEq(const CFormControls& c, wxWindow& owner)
     InitList(c, ID_LPF_FAMILY, NOTIFY_LPF_FAMILY, owner, FamilyTexts(true));
     InitList(c, ID_LPF_SLOPE, NOTIFY_LPF_SLOPE, owner, SlopeTexts());
     for (int edit : {ID_LPF_EDIT, ID_HPF_EDIT}) {
-        InitEditAndSpin(c, edit, edit + 1, MIN_CROSSOVER_HZ, MAX_CROSSOVER_HZ).SetKind(KIND_HZ);
+        InitEditAndSpin(c, edit, edit + 1, MIN_CROSSOVER_HZ, MAX_CROSSOVER_HZ).SetKind(NK_FREQ_HZ);
     }
     SkinBit(c, ID_EQ_RESET, {390, 389, 389, 0, 0, 0});
     auto& tabs = c.Get<CEnTabCtrl>(ID_EQ_HOST);

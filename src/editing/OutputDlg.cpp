@@ -15,6 +15,7 @@
 #include "controls/NumEdit.h"
 #include "controls/NumSpin.h"
 #include "controls/XPButton.h"
+#include "controls/logic/ValueKinds.h"
 #include "editing/OutputDlgHost.h"
 #include "model/CommMutex.h"
 #include "model/DataDefine.h"
@@ -26,15 +27,6 @@
 #include "res/SharedObjects.h"
 
 namespace {
-
-// Value kinds of the panel's boxes.
-constexpr int KIND_LIMIT_ATTACK = 5;
-constexpr int KIND_INTEGER = 4;
-constexpr int KIND_HERTZ = 8;
-constexpr int KIND_SCALED_DECIMAL = 10;
-constexpr int KIND_Q = 11;
-constexpr int KIND_DBU = 24;
-constexpr int KIND_DB = 25;
 
 constexpr int FREQ_MIN = 20, FREQ_MAX = 20000;
 constexpr int Q_INDEX_MAX = 295;
@@ -269,22 +261,22 @@ void COutputDlg::InitControls()
 
 void COutputDlg::InitChannelGroup()
 {
-    SetUpBox(Get<CNumSpin>(IDC_LIMIT_THRESHOLD_SPIN), Get<CNumEdit>(IDC_LIMIT_THRESHOLD), KIND_DBU, 0.1, 30, 0,
+    SetUpBox(Get<CNumSpin>(IDC_LIMIT_THRESHOLD_SPIN), Get<CNumEdit>(IDC_LIMIT_THRESHOLD), NK_LEVEL_DBU, 0.1, 30, 0,
              LIMIT_THRESHOLD_MAX);
-    SetUpBox(Get<CNumSpin>(IDC_LIMIT_ATTACK_SPIN), Get<CNumEdit>(IDC_LIMIT_ATTACK), KIND_LIMIT_ATTACK, 1, 0, 0,
+    SetUpBox(Get<CNumSpin>(IDC_LIMIT_ATTACK_SPIN), Get<CNumEdit>(IDC_LIMIT_ATTACK), NK_TIME_MS, 1, 0, 0,
              LIMIT_ATTACK_MAX);
-    SetUpBox(Get<CNumSpin>(IDC_CHANNEL_GAIN_SPIN), Get<CNumEdit>(IDC_CHANNEL_GAIN), KIND_DB, 1, 60, 0,
+    SetUpBox(Get<CNumSpin>(IDC_CHANNEL_GAIN_SPIN), Get<CNumEdit>(IDC_CHANNEL_GAIN), NK_LEVEL_DB, 1, 60, 0,
              CHANNEL_GAIN_MAX);
     Get<CNumEdit>(IDC_CHANNEL_GAIN).SetMaxLength(CHANNEL_GAIN_CHARS);
-    SetUpBox(Get<CNumSpin>(IDC_LPF_FREQ_SPIN), Get<CNumEdit>(IDC_LPF_FREQ), KIND_HERTZ, 1, 0, FREQ_MIN, FREQ_MAX);
-    SetUpBox(Get<CNumSpin>(IDC_HPF_FREQ_SPIN), Get<CNumEdit>(IDC_HPF_FREQ), KIND_HERTZ, 1, 0, FREQ_MIN, FREQ_MAX);
+    SetUpBox(Get<CNumSpin>(IDC_LPF_FREQ_SPIN), Get<CNumEdit>(IDC_LPF_FREQ), NK_FREQ_HZ, 1, 0, FREQ_MIN, FREQ_MAX);
+    SetUpBox(Get<CNumSpin>(IDC_HPF_FREQ_SPIN), Get<CNumEdit>(IDC_HPF_FREQ), NK_FREQ_HZ, 1, 0, FREQ_MIN, FREQ_MAX);
 }
 
 void COutputDlg::InitBand(int n)
 {
-    SetUpBox(FreqSpin(n), FreqBox(n), KIND_INTEGER, 1, 0, FREQ_MIN, FREQ_MAX);
-    SetUpBox(QSpin(n), QBox(n), KIND_Q, 1, 0, 0, Q_INDEX_MAX);
-    SetUpBox(GainSpin(n), GainBox(n), KIND_SCALED_DECIMAL, 0.1, 20, 0, GAIN_POS_MAX);
+    SetUpBox(FreqSpin(n), FreqBox(n), NK_FREQ, 1, 0, FREQ_MIN, FREQ_MAX);
+    SetUpBox(QSpin(n), QBox(n), NK_Q, 1, 0, 0, Q_INDEX_MAX);
+    SetUpBox(GainSpin(n), GainBox(n), NK_SCALED, 0.1, 20, 0, GAIN_POS_MAX);
     CBitmapSlider& slider = Slider(n);
     slider.SetChannelBitmaps(PIC_SLIDER, PIC_SLIDER_ACTIVE, false);
     slider.SetThumbBitmaps(PIC_THUMB, PIC_THUMB_ACTIVE, true, CBitmapSlider::KEY_FROM_PIXEL, 0, 0);
