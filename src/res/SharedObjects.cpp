@@ -1,6 +1,9 @@
 #include "res/SharedObjects.h"
 
+#include <algorithm>
 #include <map>
+
+#include <wx/dcscreen.h>
 
 #include "res/Art.h"
 
@@ -19,13 +22,64 @@ std::map<int, wxFont>& FontsByHeight()
     return fonts;
 }
 
+wxFont ArialOfPoints(int points)
+{
+    return wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS).FaceName("Arial"));
+}
+
+// Whether Arial at a point size fits in a pixel height, by the character height the screen
+// measures: the measure by which the toolkit picks the point size for a pixel height. Each
+// size is measured once.
+class CHeightFit {
+public:
+    explicit CHeightFit(int pixels) : m_pixels(pixels) {}
+
+    bool Fits(int points)
+    {
+        auto [fit, added] = m_fits.try_emplace(points);
+        if (added)
+            fit->second = CharHeight(points) <= m_pixels;
+        return fit->second;
+    }
+
+    int CharHeight(int points)
+    {
+        m_dc.SetFont(ArialOfPoints(points));
+        return m_dc.GetCharHeight();
+    }
+
+private:
+    const int m_pixels;
+    wxScreenDC m_dc;
+    std::map<int, bool> m_fits;
+};
+
+// The toolkit's own search for a pixel height halves and doubles the point size from the
+// default one and then bisects, making and measuring a font at every step; at start-up
+// that search took most of the time spent on fonts. The character height grows in
+// proportion to the point size, so a first guess from the proportion lands on the answer
+// or next to it, and only its neighbours need measuring. The answer is the same: the
+// largest point size whose character height fits in the pixels.
+int PointsOfHeight(int pixels)
+{
+    constexpr int REFERENCE_POINTS = 100;
+    CHeightFit fit(pixels);
+    static const double pixelsPerPoint = double(fit.CharHeight(REFERENCE_POINTS)) / REFERENCE_POINTS;
+    int points = std::max(1, int(pixels / pixelsPerPoint));
+    while (points > 1 && !fit.Fits(points))
+        --points;
+    while (fit.Fits(points + 1))
+        ++points;
+    return points;
+}
+
 }  // namespace
 
 wxFont FontOfHeight(int pixels)
 {
     auto [font, added] = FontsByHeight().try_emplace(pixels);
     if (added)
-        font->second = wxFont(wxFontInfo(wxSize(0, pixels)).Family(wxFONTFAMILY_SWISS).FaceName("Arial"));
+        font->second = ArialOfPoints(PointsOfHeight(pixels));
     return font->second;
 }
 
