@@ -10,7 +10,6 @@
 #include "app/DeviceMessageEvent.h"
 #include "controls/BitButton.h"
 #include "controls/FileDialogST.h"
-#include "controls/NumEdit.h"
 #include "controls/XPButton.h"
 #include "dialogs/DisplayDlg.h"
 #include "dialogs/UpgradeDlg.h"
@@ -239,13 +238,9 @@ void CCarvelaView::ApplyLanguage()
     if (m_OutputDlg)
         m_OutputDlg->ApplyLanguage();
     SetPicture(Background());
-    // The controls that look transparent paint the new background under themselves, and
-    // the edits take its colour under them (turning their colouring on again does).
-    for (wxWindow* child : GetChildren()) {
-        if (auto* edit = dynamic_cast<CNumEdit*>(child))
-            edit->EnableColouring(true);
+    // The controls that look transparent paint the new background under themselves.
+    for (wxWindow* child : GetChildren())
         child->Refresh();
-    }
 }
 
 const wxBitmap& CCarvelaView::Background()

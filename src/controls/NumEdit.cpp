@@ -1,11 +1,13 @@
 #include "controls/NumEdit.h"
 
 #include <wx/dcmemory.h>
+#include <wx/settings.h>
 
 #include "controls/ControlEvents.h"
 #include "controls/SkinParent.h"
 #include "controls/logic/TextFilters.h"
 #include "model/SharedDefine.h"
+#include "res/ArtPalette.h"
 
 namespace {
 
@@ -13,8 +15,15 @@ const wxColour FOCUS_BACK(137, 172, 209);
 const wxColour FOCUS_TEXT(0, 0, 0);
 const wxColour NORMAL_TEXT(255, 255, 255);
 
-// The colour of the parent's picture at the middle of the edit: what a transparent edit
-// would show around its text.
+// The native entry of an edit. The edit is the window the rest of the program knows, so
+// the focus in the entry counts as the edit's.
+class CEditEntry : public wxTextCtrl {
+public:
+    wxWindow* GetMainWindowOfCompositeControl() override { return GetParent(); }
+};
+
+// The colour of the parent's picture at the middle of the edit: what the entry, which
+// cannot be transparent, shows around its text when it has no focus look.
 wxColour ColourUnder(const wxWindow& edit)
 {
     const wxSize size = edit.GetSize();
@@ -39,36 +48,84 @@ bool HasDoubleByte(const wxString& text)
 }  // namespace
 
 CNumEdit::CNumEdit(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : wxTextCtrl(parent, id, wxString(), pos, size, wxBORDER_NONE | wxTE_PROCESS_ENTER)
+    : CSkinControl(parent, id, pos, size, 0, true)
 {
     Bind(wxEVT_CHAR, &CNumEdit::OnChar, this);
+    // The entry's text events rise to the edit, as every command event does.
     Bind(wxEVT_TEXT, &CNumEdit::OnText, this);
     Bind(wxEVT_TEXT_ENTER, &CNumEdit::OnEnter, this);
     Bind(wxEVT_SET_FOCUS, &CNumEdit::OnSetFocus, this);
     Bind(wxEVT_KILL_FOCUS, &CNumEdit::OnKillFocus, this);
     Bind(wxEVT_LEFT_DOWN, &CNumEdit::OnLeftDown, this);
     Bind(wxEVT_LEFT_DCLICK, &CNumEdit::OnLeftDoubleClick, this);
-    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
-        ApplyColours();
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        if (m_pEntry)
+            m_pEntry->SetSize(wxRect(GetClientSize()));
         event.Skip();
     });
-    ApplyColours();
+}
+
+wxTextCtrl& CNumEdit::Entry()
+{
+    if (m_pEntry)
+        return *m_pEntry;
+    auto* entry = new CEditEntry;
+    entry->Hide();  // made hidden: it shows while the edit holds the focus
+    // An id of its own: the edit's ids are the form's, and some of them are ids the
+    // toolkit's entry answers itself (the edit menu's: undo, redo, ...).
+    const long centred = HasFlag(wxTE_CENTRE) ? wxTE_CENTRE : 0;
+    entry->Create(this, wxID_ANY, m_text, wxPoint(0, 0), GetClientSize(), wxBORDER_NONE | wxTE_PROCESS_ENTER | centred);
+    entry->SetFont(GetFont());
+    if (m_nMaxLength)
+        entry->SetMaxLength(m_nMaxLength);
+    m_pEntry = entry;
+    ApplyEntryColours();
+    BindEntry(*entry);
+    return *entry;
+}
+
+void CNumEdit::BindEntry(wxTextCtrl& entry)
+{
+    entry.Bind(wxEVT_SET_FOCUS, &CNumEdit::OnSetFocus, this);
+    entry.Bind(wxEVT_KILL_FOCUS, &CNumEdit::OnKillFocus, this);
+    entry.Bind(wxEVT_KEY_DOWN, &CNumEdit::ForwardKey, this);
+    entry.Bind(wxEVT_CHAR, &CNumEdit::ForwardKey, this);
+    entry.Bind(wxEVT_LEFT_DOWN, &CNumEdit::OnLeftDown, this);
+    entry.Bind(wxEVT_LEFT_DCLICK, &CNumEdit::OnLeftDoubleClick, this);
+}
+
+wxString CNumEdit::Text() const
+{
+    return m_pEntry ? m_pEntry->GetValue() : m_text;
 }
 
 std::string CNumEdit::TextUtf8() const
 {
-    return wxTextCtrl::GetValue().utf8_string();
+    return Text().utf8_string();
+}
+
+void CNumEdit::ChangeValue(const wxString& text)
+{
+    if (m_pEntry)
+        m_pEntry->ChangeValue(text);
+    else
+        m_text = text;
+    Redraw();
+}
+
+void CNumEdit::SetMaxLength(unsigned long length)
+{
+    m_nMaxLength = length;
+    if (m_pEntry)
+        m_pEntry->SetMaxLength(length);
 }
 
 void CNumEdit::ShowText(const std::string& text)
 {
     // The text shown already needs no change (a form's refresh shows every value again).
     const wxString shown = wxString::FromUTF8(text);
-    if (shown == wxTextCtrl::GetValue())
-        return;
-    // Text the edit sets itself is no typing: ChangeValue raises no text event.
-    ChangeValue(shown);
-    RefreshParentUnder(*this);
+    if (shown != Text())
+        ChangeValue(shown);
 }
 
 bool CNumEdit::UpdateText()
@@ -112,28 +169,87 @@ void CNumEdit::SetFocusLook(bool on)
     if (on == m_bFocusLook)
         return;
     m_bFocusLook = on;
-    ApplyColours();
+    ApplyEntryColours();
+    Redraw();
 }
 
 void CNumEdit::EnableColouring(bool on)
 {
     m_bColouring = on;
-    ApplyColours();
+    ApplyEntryColours();
+    Redraw();
 }
 
-void CNumEdit::ApplyColours()
+void CNumEdit::ApplyEntryColours()
 {
+    if (!m_pEntry)
+        return;
     if (!m_bColouring) {
-        SetForegroundColour(wxNullColour);
-        SetBackgroundColour(wxNullColour);
+        m_pEntry->SetForegroundColour(wxNullColour);
+        m_pEntry->SetBackgroundColour(wxNullColour);
     } else if (m_bFocusLook) {
-        SetForegroundColour(FOCUS_TEXT);
-        SetBackgroundColour(FOCUS_BACK);
+        m_pEntry->SetForegroundColour(FOCUS_TEXT);
+        m_pEntry->SetBackgroundColour(FOCUS_BACK);
     } else {
-        SetForegroundColour(NORMAL_TEXT);
-        SetBackgroundColour(ColourUnder(*this));
+        m_pEntry->SetForegroundColour(NORMAL_TEXT);
+        m_pEntry->SetBackgroundColour(ColourUnder(*this));
     }
-    RefreshParentUnder(*this);
+}
+
+void CNumEdit::Render(wxDC& dc)
+{
+    const wxRect area(GetClientSize());
+    wxColour text = NORMAL_TEXT;
+    if (!m_bColouring) {
+        dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+        dc.Clear();
+        text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+    } else if (m_bFocusLook) {
+        dc.SetBackground(wxBrush(FOCUS_BACK));
+        dc.Clear();
+        text = FOCUS_TEXT;
+    } else {
+        PaintParentUnder(dc);
+    }
+    const wxString shown = Text();
+    if (shown.empty())
+        return;
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(IsEnabled() ? text : ART_TEXT_DIM);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    wxDCClipper clip(dc, area);
+    // Where the native entry puts it: at the left edge or centred, and centred in the
+    // height (a half pixel rounded towards the middle).
+    const wxSize extent = dc.GetTextExtent(shown);
+    const int x = HasFlag(wxTE_CENTRE) ? (area.width - extent.x) / 2 : 0;
+    dc.DrawText(shown, x, (area.height - extent.y) / 2);
+}
+
+void CNumEdit::SetFocus()
+{
+    wxTextCtrl& entry = Entry();
+    // While the entry shows, Tab moves between it and the controls around the edit.
+    SetCanFocus(false);
+    entry.Show();
+    entry.SetFocus();
+}
+
+void CNumEdit::HideEntryUnlessFocused()
+{
+    if (!m_pEntry || !m_pEntry->IsShown() || HasFocus())
+        return;
+    m_pEntry->Hide();
+    SetCanFocus(true);
+    Redraw();
+}
+
+void CNumEdit::ForwardKey(wxKeyEvent& event)
+{
+    // The edit's own key handlers (the character filter, a spin's arrow keys) see the
+    // entry's keys as the edit's.
+    wxEventObjectOriginSetter fromEdit(event, this, GetId());
+    if (!ProcessWindowEvent(event))
+        event.Skip();
 }
 
 void CNumEdit::OnChar(wxKeyEvent& event)
@@ -148,15 +264,14 @@ void CNumEdit::OnText(wxCommandEvent& event)
 {
     // Text that arrives past the key filter (an input method, a paste) loses its
     // double-byte characters here.
-    const wxString text = wxTextCtrl::GetValue();
-    if (HasDoubleByte(text)) {
+    if (m_pEntry && HasDoubleByte(m_pEntry->GetValue())) {
         wxString kept;
-        for (wxUniChar c : text)
+        for (wxUniChar c : m_pEntry->GetValue())
             if (!IsDoubleByte(char32_t(c.GetValue())))
                 kept += c;
-        const long caret = GetInsertionPoint();
-        ChangeValue(kept);
-        SetInsertionPoint(std::min<long>(caret, long(kept.length())));
+        const long caret = m_pEntry->GetInsertionPoint();
+        m_pEntry->ChangeValue(kept);
+        m_pEntry->SetInsertionPoint(std::min<long>(caret, long(kept.length())));
     }
     m_state.MarkTyped();
     event.Skip(false);  // the parent hears of commits, not of keystrokes
@@ -174,29 +289,41 @@ void CNumEdit::Commit()
 void CNumEdit::OnEnter(wxCommandEvent&)
 {
     Commit();
-    SelectAll();
+    if (m_pEntry)
+        m_pEntry->SelectAll();
 }
 
 void CNumEdit::OnSetFocus(wxFocusEvent& event)
 {
+    event.Skip();
     SetFocusLook(true);
     if (m_pBuddySlider)
         m_pBuddySlider->SetFocusLook(true);
+    // The edit itself took the focus (the toolkit's Tab order, a press): it belongs in
+    // the entry.
+    if (event.GetEventObject() == this) {
+        SetFocus();
+        return;
+    }
     // The toolkit places the caret after the focus event; select once it has.
     CallAfter([this] {
-        if (HasFocus() && IsEditable())
-            SelectAll();
+        if (m_pEntry && HasFocus() && m_pEntry->IsEditable())
+            m_pEntry->SelectAll();
     });
-    event.Skip();
 }
 
 void CNumEdit::OnKillFocus(wxFocusEvent& event)
 {
+    event.Skip();
+    // From the edit to its own entry is no leaving.
+    if (wxWindow* to = event.GetWindow(); to && to->GetMainWindowOfCompositeControl() == this)
+        return;
     Commit();
     SetFocusLook(false);
     if (m_pBuddySlider)
         m_pBuddySlider->SetFocusLook(false);
-    event.Skip();
+    // The toolkit still counts the focus as the entry's while it tells of the loss.
+    CallAfter([this] { HideEntryUnlessFocused(); });
 }
 
 void CNumEdit::OnLeftDown(wxMouseEvent& event)
@@ -214,7 +341,7 @@ void CNumEdit::OnLeftDoubleClick(wxMouseEvent& event)
 {
     event.Skip();
     CallAfter([this] {
-        if (HasFocus())
-            SelectAll();
+        if (m_pEntry && HasFocus())
+            m_pEntry->SelectAll();
     });
 }

@@ -5,7 +5,9 @@
 
 #include "controls/SkinParent.h"
 
-CSkinControl::CSkinControl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+CSkinControl::CSkinControl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                           bool takesFocus)
+    : m_bTakesFocus(takesFocus)
 {
     // The background is never erased: Render paints every pixel.
     SetBackgroundStyle(wxBG_STYLE_PAINT);

@@ -13,8 +13,9 @@
 
 class CSkinControl : public wxControl {
 public:
+    // takesFocus: from the start, so the toolkit's own Tab order counts the control too.
     CSkinControl(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                 const wxSize& size = wxDefaultSize, long style = 0);
+                 const wxSize& size = wxDefaultSize, long style = 0, bool takesFocus = false);
 
     // Draws the whole control into dc, (0, 0) being the control's top-left corner.
     virtual void Render(wxDC& dc) = 0;

@@ -46,6 +46,8 @@ int CFormKeys::FilterEvent(wxEvent& event)
     if (type != wxEVT_KEY_DOWN && type != wxEVT_LEFT_DOWN)
         return Event_Skip;
     auto* target = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (target)
+        target = target->GetMainWindowOfCompositeControl();  // an edit, not the entry inside it
     if (!target || !IsInForm(target))
         return Event_Skip;
     if (type == wxEVT_LEFT_DOWN) {

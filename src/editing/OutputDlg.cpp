@@ -809,6 +809,8 @@ void COutputDlg::OnCharHook(wxKeyEvent& event)
     auto* focus = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (!focus)
         focus = wxWindow::FindFocus();
+    if (focus)
+        focus = focus->GetMainWindowOfCompositeControl();  // an edit, not the entry inside it
     const int key = event.GetKeyCode();
     if ((key == WXK_LEFT || key == WXK_RIGHT) && MoveSliderFocus(focus, key == WXK_LEFT ? -1 : 1))
         return;

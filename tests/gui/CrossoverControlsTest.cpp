@@ -81,7 +81,7 @@ protected:
         crossover->UpdateCrossoverControls();
     }
     void Type(int editId, const char* text) { TypeAndLeave(Get<CNumEdit>(editId), text); }
-    wxString Text(int editId) { return Get<CNumEdit>(editId).wxTextCtrl::GetValue(); }
+    wxString Text(int editId) { return Get<CNumEdit>(editId).Text(); }
     // A choice in a drop list as the popup leaves it: the row committed, then the list
     // posts it to the form.
     void Choose(int listId, int row)

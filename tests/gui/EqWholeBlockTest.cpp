@@ -122,7 +122,7 @@ TEST_F(EqWholeBlockTest, AllBypassMutesTheMasterAndTheGroupAroundTheGroupsBlocks
         for (int n = 0; n < EQ_BAND_COUNT; ++n)
             EXPECT_EQ(ProcessorBand(ch, n).gainCode, 600) << ch << "/" << n;
     EXPECT_EQ(ProcessorBand(1, 4).gainCode, 660) << "another group keeps its equaliser";
-    EXPECT_EQ(panel->GainBox(4).wxTextCtrl::GetValue(), "0.0");
+    EXPECT_EQ(panel->GainBox(4).Text(), "0.0");
     EXPECT_EQ(panel->BypassButton(4).GetState(), 1);
 
     // Off again: every band of the group as it was before.
@@ -135,7 +135,7 @@ TEST_F(EqWholeBlockTest, AllBypassMutesTheMasterAndTheGroupAroundTheGroupsBlocks
         EXPECT_EQ(ProcessorBand(ch, 17).gainCode, 550 + ch) << ch;
         EXPECT_EQ(ProcessorBand(ch, 0).gainCode, 600) << "a flat band stays bypassed: " << ch;
     }
-    EXPECT_EQ(panel->GainBox(4).wxTextCtrl::GetValue(), "6.0");
+    EXPECT_EQ(panel->GainBox(4).Text(), "6.0");
     EXPECT_EQ(panel->BypassButton(4).GetState(), 0);
 }
 
@@ -232,7 +232,7 @@ TEST_P(EqQuestionTest, ResetAsksAndOnlyOkResetsTheWholeGroup)
     for (int ch : {0, 2, 5})
         ExpectResetToIso(ch);
     ExpectUntouched(1);
-    EXPECT_EQ(panel->FreqBox(9).wxTextCtrl::GetValue(), "160");
+    EXPECT_EQ(panel->FreqBox(9).Text(), "160");
     EXPECT_EQ(panel->BypassButton(4).GetState(), 1);
     EXPECT_EQ(host.allBypassButton, 1);
 }

@@ -124,7 +124,7 @@ protected:
     {
         TypeAndLeave(Get<CNumEdit>(editId), text);
     }
-    wxString Text(int editId) { return Get<CNumEdit>(editId).wxTextCtrl::GetValue(); }
+    wxString Text(int editId) { return Get<CNumEdit>(editId).Text(); }
 
     void Click(wxWindow& button)
     {

@@ -104,7 +104,7 @@ protected:
     void Type(int editId, const char* text)
     {
         auto& edit = Get<CNumEdit>(editId);
-        edit.wxTextCtrl::SetValue(wxString::FromUTF8(text));
+        edit.Entry().SetValue(wxString::FromUTF8(text));
         wxFocusEvent leave(wxEVT_KILL_FOCUS, editId);
         edit.GetEventHandler()->ProcessEvent(leave);
     }
@@ -308,20 +308,20 @@ TEST_F(MainFormLive, ASourceWithNoRowChangesNothingAndTheVolumeAndMuteStillCome)
 TEST_F(MainFormLive, TheUnitButtonsSwitchTheDelayEditsAndADelayEditReachesTheProcessor)
 {
     ASSERT_NO_FATAL_FAILURE(StartOnline());
-    const wxString milliseconds = Get<CNumEdit>(DELAY_EDITS[1]).wxTextCtrl::GetValue();
+    const wxString milliseconds = Get<CNumEdit>(DELAY_EDITS[1]).Text();
     std::size_t since = LogSize();
     Click(ID_UNIT_CM);
-    const wxString centimetres = Get<CNumEdit>(DELAY_EDITS[1]).wxTextCtrl::GetValue();
+    const wxString centimetres = Get<CNumEdit>(DELAY_EDITS[1]).Text();
     EXPECT_NE(centimetres, milliseconds);
     Click(ID_UNIT_INCH);
-    EXPECT_NE(Get<CNumEdit>(DELAY_EDITS[1]).wxTextCtrl::GetValue(), centimetres);
+    EXPECT_NE(Get<CNumEdit>(DELAY_EDITS[1]).Text(), centimetres);
     EXPECT_EQ(Get<CBitButton>(ID_UNIT_INCH).GetCheck(), 1);
     PumpEvents(400);
     EXPECT_TRUE(WritesSince(since).empty()) << "a unit is no parameter";
     EXPECT_EQ(Out(1).GetDelay(), DelayOf(1));
 
     Click(ID_UNIT_MS);
-    EXPECT_EQ(Get<CNumEdit>(DELAY_EDITS[1]).wxTextCtrl::GetValue(), milliseconds);
+    EXPECT_EQ(Get<CNumEdit>(DELAY_EDITS[1]).Text(), milliseconds);
     Type(DELAY_EDITS[1], "5");
     EXPECT_EQ(Out(1).GetDelay(), 240);
     EXPECT_EQ(g_nCurChannel, 1) << "editing a speaker's delay makes its output current";

@@ -116,7 +116,7 @@ TEST_F(MainViewEqPanelTest, PictureOfTheFormWithAnEditedOutput)
     view->m_pKtvData->GetOutput(1)->EditNode(
         16, [](CFilter& f) { f.SetBypass(1); }, 0);
     Click(ID_SELECT_FIRST + 1);
-    panel->GainBox(23).wxTextCtrl::SetValue("-2.5");
+    panel->GainBox(23).Entry().SetValue("-2.5");
     wxFocusEvent leave(wxEVT_KILL_FOCUS, panel->GainBox(23).GetId());
     panel->GainBox(23).GetEventHandler()->ProcessEvent(leave);
 

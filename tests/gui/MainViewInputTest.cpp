@@ -61,7 +61,7 @@ protected:
     {
         edit.SetFocus();
         PumpUntil([&] { return wxWindow::FindFocus() == &edit; }, 2000);
-        edit.wxTextCtrl::SetValue(text);  // raises the text event, as typing does
+        edit.Entry().SetValue(text);  // raises the text event, as typing does
     }
     void KeyDown(wxWindow& window, int keyCode)
     {

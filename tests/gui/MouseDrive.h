@@ -3,8 +3,9 @@
 // handled by the control at once, as the toolkit would deliver it.
 
 #include <wx/event.h>
-#include <wx/textctrl.h>
 #include <wx/window.h>
+
+#include "controls/NumEdit.h"
 
 inline void SendMouse(wxWindow& window, wxEventType type, const wxPoint& at, bool leftDown = false)
 {
@@ -40,9 +41,9 @@ inline void SendKey(wxWindow& window, int keyCode)
 }
 
 // Text typed into an edit, then the focus leaving it, which commits the text.
-inline void TypeAndLeave(wxTextCtrl& edit, const char* text)
+inline void TypeAndLeave(CNumEdit& edit, const char* text)
 {
-    edit.wxTextCtrl::SetValue(wxString::FromUTF8(text));
+    edit.Entry().SetValue(wxString::FromUTF8(text));
     wxFocusEvent leave(wxEVT_KILL_FOCUS, edit.GetId());
     edit.GetEventHandler()->ProcessEvent(leave);
 }

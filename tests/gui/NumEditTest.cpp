@@ -1,6 +1,7 @@
 // The numeric edit and its spin as windows: commits on Enter and focus loss with a
 // notification the parent handles before the edit goes on, text with no number, Chinese
-// kept out, the spin's steps and its notifications in fake time, and a rejected position.
+// kept out, the spin's steps and its notifications in fake time, and a rejected position;
+// the drawn looks, and the native entry that shows only while the edit holds the focus.
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ protected:
     }
     void Type(const wxString& text)
     {
-        edit->wxTextCtrl::SetValue(text);  // raises the text event, as typing does
+        edit->Entry().SetValue(text);  // raises the text event, as typing does
     }
     void LoseFocus()
     {
@@ -70,7 +71,14 @@ protected:
         Mouse(spin, wxEVT_LEFT_DOWN, x, y);
         Mouse(spin, wxEVT_LEFT_UP, x, y);
     }
-    wxString Text() const { return edit->wxTextCtrl::GetValue(); }
+    wxString Text() const { return edit->Text(); }
+    // Focus needs a window on screen.
+    void ShowFrame()
+    {
+        frame->Show();
+        PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000);
+        PumpEvents(50);
+    }
 
     ScopedFakeControlClock fake;  // before the controls, which take their timers from it
     CNumEdit* edit = nullptr;
@@ -135,8 +143,8 @@ TEST_F(NumEditTest, ADoubleByteCharacterDoesNotAppear)
     wxKeyEvent key(wxEVT_CHAR);
     key.m_uniChar = wxChar(0x4E2D);                           // 中
     EXPECT_TRUE(edit->GetEventHandler()->ProcessEvent(key));  // taken, not typed
-    edit->SetInsertionPointEnd();
-    edit->WriteText(wxString::FromUTF8("中"));  // as an input method would
+    edit->Entry().SetInsertionPointEnd();
+    edit->Entry().WriteText(wxString::FromUTF8("中"));  // as an input method would
     EXPECT_EQ(Text(), "1000Hz");
 }
 
@@ -147,16 +155,69 @@ TEST_F(NumEditTest, AClickTellsTheParentBeforeTheEditTakesTheFocus)
     EXPECT_EQ(told, std::vector<int>{EDIT_ID});
 }
 
-TEST_F(NumEditTest, TheFocusLookShowsBlackOnLightBlue)
+TEST_F(NumEditTest, TheFocusLookShowsBlackOnLightBlueAndTheNormalLookWhiteOverThePicture)
+{
+    Setup(NK_LEVEL_DB, 1, 60, 0, 60, 30);  // "-30dB", which leaves the right end bare
+    const wxRect whole(0, 0, 60, 20);
+    edit->SetFocusLook(true);
+    const wxImage focused = edit->RenderToBitmap().ConvertToImage();
+    EXPECT_EQ(PixelOf(focused, 58, 1), wxColour(137, 172, 209));
+    EXPECT_GT(CountPixels(focused, *wxBLACK, whole), 5);
+    edit->SetFocusLook(false);
+    const wxImage normal = edit->RenderToBitmap().ConvertToImage();
+    EXPECT_EQ(PixelOf(normal, 58, 1), PatternAt(20 + 58, 20 + 1));  // the parent's picture
+    EXPECT_GT(CountPixels(normal, *wxWHITE, whole), 5);
+    EXPECT_EQ(CountPixels(normal, wxColour(137, 172, 209), whole), 0);
+}
+
+TEST_F(NumEditTest, TheNativeEntryShowsOnlyWhileTheEditHoldsTheFocus)
 {
     Setup(NK_LEVEL_DB, 1, 60, 0, 60, 30);
-    edit->SetFocusLook(true);
-    EXPECT_EQ(edit->GetBackgroundColour(), wxColour(137, 172, 209));
-    EXPECT_EQ(edit->GetForegroundColour(), *wxBLACK);
-    edit->SetFocusLook(false);
-    EXPECT_EQ(edit->GetForegroundColour(), *wxWHITE);
-    // Normal look: the colour of the parent's picture at the middle of the edit.
-    EXPECT_EQ(edit->GetBackgroundColour(), PatternAt(20 + 30, 20 + 10));
+    auto* other = new CNumEdit(panel, EDIT_ID + 10, wxPoint(20, 60), wxSize(60, 20));
+    EXPECT_TRUE(edit->GetChildren().empty());  // nothing native before the first focus
+    ShowFrame();
+    edit->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return edit->HasFocusLook(); }, 2000));
+    wxTextCtrl& entry = edit->Entry();
+    EXPECT_TRUE(edit->HasFocus());
+    EXPECT_TRUE(entry.IsShown());
+    EXPECT_EQ(wxWindow::FindFocus(), edit);
+    EXPECT_EQ(entry.GetValue(), "-30dB");
+    EXPECT_EQ(entry.GetSize(), edit->GetClientSize());
+
+    entry.SetValue("-12");  // typed
+    other->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return other->HasFocusLook(); }, 2000));
+    EXPECT_EQ(told, std::vector<int>{EDIT_ID});
+    EXPECT_EQ(edit->GetValue(), 48);
+    EXPECT_EQ(Text(), "-12dB");
+    EXPECT_TRUE(PumpUntil([&] { return !entry.IsShown(); }, 2000));
+    EXPECT_FALSE(edit->HasFocusLook());
+}
+
+TEST_F(NumEditTest, TheEntrysKeysAreTheEdits)
+{
+    Setup(NK_LEVEL_DB, 1, 60, 0, 60, 30);
+    auto* next = new CNumEdit(panel, EDIT_ID + 10, wxPoint(20, 60), wxSize(60, 20));
+    ShowFrame();
+    edit->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return edit->HasFocusLook(); }, 2000));
+
+    wxKeyEvent han(wxEVT_CHAR);
+    han.m_uniChar = wxChar(0x4E2D);  // 中: dropped by the edit's filter
+    EXPECT_TRUE(edit->Entry().GetEventHandler()->ProcessEvent(han));
+    wxKeyEvent up(wxEVT_KEY_DOWN);
+    up.m_keyCode = WXK_UP;  // the spin's step
+    edit->Entry().GetEventHandler()->ProcessEvent(up);
+    EXPECT_EQ(edit->GetValue(), 31);
+
+    // The toolkit's Tab order, forwards out of the entry and back into the hidden one.
+    panel->NavigateIn(wxNavigationKeyEvent::IsForward);
+    EXPECT_TRUE(PumpUntil([&] { return next->HasFocusLook(); }, 2000));
+    EXPECT_TRUE(PumpUntil([&] { return !edit->Entry().IsShown(); }, 2000));
+    panel->NavigateIn(wxNavigationKeyEvent::IsBackward);
+    EXPECT_TRUE(PumpUntil([&] { return edit->HasFocusLook() && edit->Entry().IsShown(); }, 2000));
+    EXPECT_FALSE(next->HasFocusLook());
 }
 
 struct SpinClick {

@@ -32,7 +32,7 @@ protected:
     // Typing into a box and leaving it, as the user commits an entry.
     static void Enter(CNumEdit& box, const wxString& text)
     {
-        box.wxTextCtrl::SetValue(text);
+        box.Entry().SetValue(text);
         wxFocusEvent leave(wxEVT_KILL_FOCUS, box.GetId());
         box.GetEventHandler()->ProcessEvent(leave);
     }
@@ -41,7 +41,7 @@ protected:
         Press(button, wxPoint(7, 7));
         Release(button, wxPoint(7, 7));
     }
-    wxString Text(const CNumEdit& box) const { return box.wxTextCtrl::GetValue(); }
+    wxString Text(const CNumEdit& box) const { return box.Text(); }
 };
 
 TEST_F(OutputDlgTest, ColumnsStandWhereTheTemplatePutsThemInsideTheShownArea)
@@ -371,7 +371,7 @@ TEST_F(OutputDlgTest, EscapeCommitsTheEntryAndClosesNothing)
     Select(0);
     panel->FreqBox(6).SetFocus();
     PumpEvents(20);
-    panel->FreqBox(6).wxTextCtrl::SetValue("1234");
+    panel->FreqBox(6).Entry().SetValue("1234");
     PressKey(panel->FreqBox(6), WXK_ESCAPE);
     PumpEvents(20);
     EXPECT_NE(wxWindow::FindFocus(), &panel->FreqBox(6));
