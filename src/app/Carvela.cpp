@@ -90,6 +90,7 @@ bool CCarvelaApp::InitInstance(const wxString& commandLine)
 
     SetAppName(APP_TITLE);
     OpenSettings();
+    SendIdleAndUpdateUiOnlyWhereAsked();
 
     // English, page 3, output 0, fresh images, the link closed: the same reset as every
     // test's.
@@ -121,6 +122,17 @@ int CCarvelaApp::ExitInstance()
     m_pMainFrame = nullptr;
     m_pDocument.reset();
     return 0;
+}
+
+void CCarvelaApp::SendIdleAndUpdateUiOnlyWhereAsked()
+{
+    // By default every idle pass of the event loop sends an idle and an update-UI event to
+    // each of the form's hundreds of windows, and nothing here handles either: the passes
+    // cost a tenth of the processor in the form's first second. Windows that come to need
+    // them ask with wxWS_EX_PROCESS_IDLE / wxWS_EX_PROCESS_UI_UPDATES; the toolkit's own
+    // idle work for each window runs all the same.
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
 }
 
 CCarvelaDoc* CCarvelaApp::OpenNewDocument()

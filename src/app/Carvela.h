@@ -44,6 +44,7 @@ private:
     void OpenSettings();
     void CloseSettings();
 
+    static void SendIdleAndUpdateUiOnlyWhereAsked();
     CCarvelaDoc* OpenNewDocument();
     ILinkPlatform& LinkPlatform();
     // A termination signal closes the program as the form's close button does.

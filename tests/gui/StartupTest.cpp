@@ -89,6 +89,8 @@ TEST_F(StartUp, SetsTheProgramWideStateBeforeTheWindowsExist)
     g_nCurPage = 0;
     g_nCurChannel = 5;
     g_wModelSelect = 255;
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL);
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_ALL);
     ASSERT_TRUE(Start(""));
 
     EXPECT_EQ(g_bChinese, 0);
@@ -96,6 +98,9 @@ TEST_F(StartUp, SetsTheProgramWideStateBeforeTheWindowsExist)
     EXPECT_EQ(g_nCurChannel, 0);
     EXPECT_EQ(g_wModelSelect, 0) << "the images were not reset";
     EXPECT_GT(g_liPerfFreq, 0);
+    // No window of the program handles idle or update-UI events: none is sent them.
+    EXPECT_EQ(wxIdleEvent::GetMode(), wxIDLE_PROCESS_SPECIFIED);
+    EXPECT_EQ(wxUpdateUIEvent::GetMode(), wxUPDATE_UI_PROCESS_SPECIFIED);
 
     for (auto [font, height] : {std::pair{&g_fontArial14, 14}, std::pair{&g_fontArial16, 16}}) {
         ASSERT_TRUE(font->IsOk());
