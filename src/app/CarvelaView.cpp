@@ -215,6 +215,15 @@ void CCarvelaView::ApplyWorkMode()
     m_pGraph->Redraw(EQ_NODE_NONE);
 }
 
+void CCarvelaView::OnSettingChange(unsigned flags, const wxString& /*section*/)
+{
+    if (flags != SPI_SETWORKAREA && flags != 0)
+        return;
+    ApplyWorkMode();
+    if (wxWindow* mainWindow = wxGetTopLevelParent(this))
+        mainWindow->Update();
+}
+
 void CCarvelaView::ApplyWorkMode1Defaults()
 {
     CMusic_InData* music = m_pKtvData->GetMusicIn(0);

@@ -70,6 +70,10 @@ public:
     // Title, model defaults and the current channel again.
     void ApplyWorkMode();
     void ApplyWorkMode1Defaults();
+    // A change of the system's settings: of the screen's work area (SPI_SETWORKAREA) or of
+    // no named one (0) applies the work mode again and updates the window at once.
+    static constexpr unsigned SPI_SETWORKAREA = 47;
+    void OnSettingChange(unsigned flags, const wxString& section);
 
     // ---- language ----
     void ApplyLanguage();

@@ -63,6 +63,10 @@ void CMainFrame::OnDisplayChange(wxDisplayChangedEvent& /*event*/)
     SetSize(0, 0, FRAME_WIDTH, FRAME_HEIGHT);
     Raise();
     Show();
+    // The toolkit tells of no change of the work area alone; a change of the screens
+    // changes it too, so the view hears of one then.
+    if (CCarvelaView* view = m_pChildFrame ? m_pChildFrame->GetView() : nullptr)
+        view->OnSettingChange(CCarvelaView::SPI_SETWORKAREA, wxEmptyString);
 }
 
 void CMainFrame::OnClose(wxCloseEvent& /*event*/)

@@ -12,6 +12,9 @@
 #include "app/ChildFrm.h"
 #include "app/MainFrm.h"
 #include "gui/GuiSupport.h"
+#include "model/DataDefine.h"
+#include "model/Filter.h"
+#include "model/KTV_Data.h"
 #include "res/Art.h"
 
 namespace {
@@ -114,6 +117,42 @@ TEST_F(MainFrameTest, ADisplayChangeMovesTheWindowToTheTopLeftAtItsSize)
     EXPECT_EQ(Frame()->GetScreenPosition(), wxPoint(0, 0));
     EXPECT_EQ(Frame()->GetSize(), wxSize(W, H));
     EXPECT_TRUE(Frame()->IsShown());
+}
+
+// The screen's work area changed (the toolkit tells of it as a change of the screens):
+// the model's start-up defaults come back, marked for sending while connected, and the
+// current channel stays. A setting change of another kind changes nothing.
+TEST_F(MainFrameTest, AWorkAreaChangeAppliesTheStartUpSettingsAgain)
+{
+    CCarvelaView& view = *Frame()->GetChildFrame()->GetView();
+    CMusic_InData& music = *view.m_pKtvData->GetMusicIn(0);
+    CFilter& hpf = *view.m_pKtvData->GetOutput(2)->GetHpf();
+    const auto unsettle = [&] {
+        music.GetBand(6)->SetType(FILTER_HIGH_SHELF);
+        music.GetBand(8)->SetType(FILTER_PEAKING);
+        hpf.SetSlopeList(1);
+    };
+    view.SelectChannel(3);
+    unsettle();
+    view.OnSettingChange(42, "intl");
+    EXPECT_EQ(music.GetBand(6)->GetType(), FILTER_HIGH_SHELF);
+    EXPECT_EQ(hpf.GetSlopeList(), 1);
+
+    g_bOnline = 1;
+    wxDisplayChangedEvent changed;
+    Frame()->GetEventHandler()->ProcessEvent(changed);
+    g_bOnline = 0;
+    EXPECT_EQ(music.GetBand(6)->GetType(), FILTER_PEAKING);
+    EXPECT_EQ(music.GetBand(8)->GetType(), FILTER_HIGH_SHELF);
+    EXPECT_TRUE(music.GetBand(6)->IsPending());
+    EXPECT_TRUE(music.GetBand(8)->IsPending());
+    EXPECT_EQ(hpf.GetSlopeList(), 0);
+    EXPECT_EQ(view.m_nCurChannel, 3);
+
+    unsettle();
+    view.OnSettingChange(0, "");
+    EXPECT_EQ(music.GetBand(6)->GetType(), FILTER_PEAKING);
+    EXPECT_EQ(hpf.GetSlopeList(), 0);
 }
 
 }  // namespace
