@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 
 #include <wx/filefn.h>
 #include <wx/toplevel.h>
@@ -25,6 +26,7 @@
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
 #include "model/Filter.h"
+#include "model/PresetFiles.h"
 #include "model/SharedDefine.h"
 #include "res/Art.h"
 #include "res/FormMap.h"
@@ -210,9 +212,22 @@ void CCarvelaView::ApplyWorkMode()
 {
     if (wxWindow* mainWindow = wxGetTopLevelParent(this))
         mainWindow->SetLabel(wxString::FromUTF8(g_strTitle));
+    InitDataFilePaths();
     ApplyWorkMode1Defaults();
     SelectChannel(m_nCurChannel);
     m_pGraph->Redraw(EQ_NODE_NONE);
+}
+
+void CCarvelaView::InitDataFilePaths()
+{
+    const auto startPath = [this](const char* extension) {
+        return (std::filesystem::path(m_szAppDir) / "DataFile" / (std::string("*") + extension)).string();
+    };
+    m_szDspsSavePath = m_szDspsOpenPath = startPath(EXT_PRESET);
+    m_szDspaSavePath = m_szDspaOpenPath = startPath(EXT_ALL_PRESETS);
+    // Listening positions are kept in mode files; a start on any other pattern would
+    // show none of them.
+    m_szModeOpenPath = m_szModeSavePath = startPath(EXT_MODE);
 }
 
 void CCarvelaView::OnSettingChange(unsigned flags, const wxString& /*section*/)

@@ -67,8 +67,11 @@ public:
     // connection attempt, which runs once start-up has returned and the window is on screen.
     void OnInitialUpdate();
     void InitControls();
-    // Title, model defaults and the current channel again.
+    // Title, the file dialogs' start paths, model defaults and the current channel again.
     void ApplyWorkMode();
+    // The start paths of the preset, all-presets and listening-position file dialogs: the
+    // "DataFile" folder in the view's start folder, with the file kind's pattern.
+    void InitDataFilePaths();
     void ApplyWorkMode1Defaults();
     // A change of the system's settings: of the screen's work area (SPI_SETWORKAREA) or of
     // no named one (0) applies the work mode again and updates the window at once.
@@ -205,9 +208,12 @@ public:
     // Where the form lies in the main window at the press: the window follows the pointer
     // exactly, without a jump by the form's inset.
     wxPoint m_ptFormOffset;
-    wxBitmap m_bmpBackCn;    // background 285, once Chinese has been shown
-    wxBitmap m_bmpBackEn;    // background 284, once English has been shown
-    std::string m_szAppDir;  // the folder that was current when the view started
+    wxBitmap m_bmpBackCn;                            // background 285, once Chinese has been shown
+    wxBitmap m_bmpBackEn;                            // background 284, once English has been shown
+    std::string m_szAppDir;                          // the folder that was current when the view started
+    std::string m_szDspsSavePath, m_szDspsOpenPath;  // single presets
+    std::string m_szDspaSavePath, m_szDspaOpenPath;  // all presets
+    std::string m_szModeOpenPath, m_szModeSavePath;  // listening positions
 
 private:
     void BindHandlers();

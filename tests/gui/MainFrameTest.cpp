@@ -120,8 +120,9 @@ TEST_F(MainFrameTest, ADisplayChangeMovesTheWindowToTheTopLeftAtItsSize)
 }
 
 // The screen's work area changed (the toolkit tells of it as a change of the screens):
-// the model's start-up defaults come back, marked for sending while connected, and the
-// current channel stays. A setting change of another kind changes nothing.
+// the model's start-up defaults and the file dialogs' start paths come back, the defaults
+// marked for sending while connected, and the current channel stays. A setting change of
+// another kind changes nothing.
 TEST_F(MainFrameTest, AWorkAreaChangeAppliesTheStartUpSettingsAgain)
 {
     CCarvelaView& view = *Frame()->GetChildFrame()->GetView();
@@ -148,6 +149,15 @@ TEST_F(MainFrameTest, AWorkAreaChangeAppliesTheStartUpSettingsAgain)
     EXPECT_TRUE(music.GetBand(8)->IsPending());
     EXPECT_EQ(hpf.GetSlopeList(), 0);
     EXPECT_EQ(view.m_nCurChannel, 3);
+
+    // The file dialogs start in the start folder's data folder, on their file kind.
+    const std::string data = view.m_szAppDir + "/DataFile/";
+    EXPECT_EQ(view.m_szDspsOpenPath, data + "*.dsps");
+    EXPECT_EQ(view.m_szDspsSavePath, data + "*.dsps");
+    EXPECT_EQ(view.m_szDspaOpenPath, data + "*.dspa");
+    EXPECT_EQ(view.m_szDspaSavePath, data + "*.dspa");
+    EXPECT_EQ(view.m_szModeOpenPath, data + "*.klac");
+    EXPECT_EQ(view.m_szModeSavePath, data + "*.klac");
 
     unsettle();
     view.OnSettingChange(0, "");
