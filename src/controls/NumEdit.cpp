@@ -50,6 +50,8 @@ bool HasDoubleByte(const wxString& text)
 CNumEdit::CNumEdit(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : CSkinControl(parent, id, pos, size, 0, true)
 {
+    // The pointer over the edit shows that text goes there, as over the entry.
+    SetCursor(wxCursor(wxCURSOR_IBEAM));
     Bind(wxEVT_CHAR, &CNumEdit::OnChar, this);
     // The entry's text events rise to the edit, as every command event does.
     Bind(wxEVT_TEXT, &CNumEdit::OnText, this);
