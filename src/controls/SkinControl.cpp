@@ -25,6 +25,13 @@ wxBitmap CSkinControl::RenderToBitmap()
     return picture;
 }
 
+wxVisualAttributes CSkinControl::GetDefaultAttributes() const
+{
+    if (!m_defaultAttributes)
+        m_defaultAttributes = wxControl::GetDefaultAttributes();
+    return *m_defaultAttributes;
+}
+
 void CSkinControl::PaintParentUnder(wxDC& dc) const
 {
     PaintParentBackground(*this, dc);
