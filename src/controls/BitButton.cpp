@@ -173,5 +173,5 @@ void CBitButton::OnRightDown(wxMouseEvent& event)
 void CBitButton::FitToCurrentPicture()
 {
     const ButtonStates resting{true, m_nCheck != 0, false, false};
-    FitToPicture(ArtBitmap(LookOfBitButton(m_skin, resting, m_bHighlight).bitmap));
+    FitToArt(LookOfBitButton(m_skin, resting, m_bHighlight).bitmap);
 }

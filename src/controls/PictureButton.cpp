@@ -3,6 +3,7 @@
 #include <wx/event.h>
 
 #include "controls/HandCursor.h"
+#include "res/Art.h"
 
 CPictureButton::CPictureButton(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
     : CSkinControl(parent, id, pos, size, style)
@@ -53,6 +54,13 @@ void CPictureButton::FitToPicture(const wxBitmap& picture)
 {
     if (picture.IsOk())
         FitToSize(wxSize(picture.GetWidth(), picture.GetHeight()));
+}
+
+void CPictureButton::FitToArt(int id)
+{
+    const wxSize size = ArtSize(id);
+    if (size != wxDefaultSize)
+        FitToSize(size);
 }
 
 void CPictureButton::FitToSize(const wxSize& size)

@@ -41,6 +41,9 @@ protected:
 
     // The button takes the picture's size, keeping its place; an invalid picture changes nothing.
     void FitToPicture(const wxBitmap& picture);
+    // The same for the picture of an art id, without drawing it: a skin set up and replaced
+    // before the button first shows (by the language, a state) is never drawn.
+    void FitToArt(int id);
     void FitToSize(const wxSize& size);
     // Ends a hold without a click (focus or capture lost).
     void CancelHold();

@@ -101,7 +101,7 @@ void CXPButton::Render(wxDC& dc)
 void CXPButton::Repaint()
 {
     if (const int id = CurrentPicture())
-        FitToPicture(ArtBitmap(id));
+        FitToArt(id);
     RedrawNow();
     if (m_pPartnerLabel)
         m_pPartnerLabel->Refresh();

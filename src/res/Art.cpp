@@ -76,6 +76,12 @@ wxBitmap ArtBitmap(int id)
     return ArtBitmapIn(id, g_bChinese != 0);
 }
 
+wxSize ArtSize(int id)
+{
+    const ArtEntry* entry = FindArt(id);
+    return Drawable(entry) ? wxSize(entry->width, entry->height) : wxDefaultSize;
+}
+
 const std::vector<unsigned char>& ArtPngBytes(int id)
 {
     static const std::vector<unsigned char> none;

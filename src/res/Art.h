@@ -8,12 +8,16 @@
 #include <vector>
 
 #include <wx/bitmap.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 // The picture of a bitmap or placeholder id (a PNG id gives its picture with alpha too).
 wxBitmap ArtBitmap(int id);
 // The same in a chosen language, whatever the display language.
 wxBitmap ArtBitmapIn(int id, bool chinese);
+// The size of that picture, known without drawing it; wxDefaultSize for an id that names
+// none.
+wxSize ArtSize(int id);
 // The PNG file bytes of a PNG id; empty for any other id.
 const std::vector<unsigned char>& ArtPngBytes(int id);
 // Forgets every picture drawn so far: exit releases them before the toolkit goes.

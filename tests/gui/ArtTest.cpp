@@ -29,6 +29,7 @@ TEST(ArtTest, IdsThatNameNoPictureStayAbsent)
     for (int id : {448, 449, 1, 99999}) {
         EXPECT_FALSE(ArtBitmap(id).IsOk()) << id;
         EXPECT_TRUE(ArtPngBytes(id).empty()) << id;
+        EXPECT_EQ(ArtSize(id), wxDefaultSize) << id;
     }
     ASSERT_NE(FindArt(448), nullptr);
     EXPECT_EQ(FindArt(448)->kind, ArtKind::Absent);
@@ -42,6 +43,8 @@ TEST(ArtTest, EveryPictureHasItsTablesSizeAndIsDrawnOnce)
         const wxBitmap picture = ArtBitmapIn(entry.id, false);
         ASSERT_TRUE(picture.IsOk()) << entry.id;
         EXPECT_EQ(picture.GetSize(), wxSize(entry.width, entry.height)) << entry.id;
+        // Buttons take this size before their picture is drawn.
+        EXPECT_EQ(ArtSize(entry.id), picture.GetSize()) << entry.id;
         EXPECT_TRUE(picture.IsSameAs(ArtBitmapIn(entry.id, false))) << entry.id;
     }
 }
