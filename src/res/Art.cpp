@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include <wx/dcmemory.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
@@ -51,6 +52,30 @@ wxImage DrawEntry(const ArtEntry& entry, bool chinese)
     return image;
 }
 
+// A ground is drawn straight into a bitmap without alpha: no image for the context to copy
+// in and back out, and none to convert into a bitmap, which for the form's background took
+// longer than the drawing itself. Its painter covers every pixel, so the pixels are those
+// an image would hold.
+wxBitmap DrawGround(const ArtEntry& entry, bool chinese)
+{
+    wxBitmap bitmap(entry.width, entry.height, 24);
+    wxMemoryDC dc(bitmap);
+    {
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+        // A context on a DC shifts thin lines by half a pixel; one on an image does not.
+        gc->DisableOffset();
+        entry.paint(*gc, entry, ArtCaption(entry, chinese));
+    }
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
+}
+
+wxBitmap DrawPicture(const ArtEntry& entry, bool chinese)
+{
+    return entry.kind == ArtKind::Ground ? DrawGround(entry, chinese) : wxBitmap(DrawEntry(entry, chinese));
+}
+
 bool Drawable(const ArtEntry* entry)
 {
     return entry && entry->kind != ArtKind::Absent && entry->paint && entry->width > 0 && entry->height > 0;
@@ -67,7 +92,7 @@ wxBitmap ArtBitmapIn(int id, bool chinese)
     const Key key(id, chinese);
     auto it = cache.find(key);
     if (it == cache.end())
-        it = cache.emplace(key, wxBitmap(DrawEntry(*entry, chinese))).first;
+        it = cache.emplace(key, DrawPicture(*entry, chinese)).first;
     return it->second;
 }
 

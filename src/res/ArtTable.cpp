@@ -102,8 +102,8 @@ std::vector<ArtEntry> MakeTable()
 {
     std::vector<ArtEntry> t = {
         // ---- the form's backgrounds ----
-        {284, ArtKind::Bitmap, 1280, 686, S::Normal, L::English, "", "", PaintFormBackground},
-        {285, ArtKind::Bitmap, 1280, 686, S::Normal, L::Chinese, "", "", PaintFormBackground},
+        {284, ArtKind::Ground, 1280, 686, S::Normal, L::English, "", "", PaintFormBackground},
+        {285, ArtKind::Ground, 1280, 686, S::Normal, L::Chinese, "", "", PaintFormBackground},
 
         // ---- top bar ----
         Face(8753, 60, 23, S::Normal, L::English, "Connect", "连接"),
@@ -218,9 +218,9 @@ std::vector<ArtEntry> MakeTable()
 
         // ---- the EQ panel: its ground (row titles band, frequency, Q, gain, bypass) and
         // the band bypass buttons (state on = bypassed) ----
-        {286, ArtKind::Bitmap, 1055, 243, S::Normal, L::English, "Band|Freq|Q|dB|Bypass", "频段|频率|Q|增益|直通",
+        {286, ArtKind::Ground, 1055, 243, S::Normal, L::English, "Band|Freq|Q|dB|Bypass", "频段|频率|Q|增益|直通",
          PaintOutputDlgGround},
-        {287, ArtKind::Bitmap, 1055, 243, S::Normal, L::Chinese, "Band|Freq|Q|dB|Bypass", "频段|频率|Q|增益|直通",
+        {287, ArtKind::Ground, 1055, 243, S::Normal, L::Chinese, "Band|Freq|Q|dB|Bypass", "频段|频率|Q|增益|直通",
          PaintOutputDlgGround},
         Glyph(8830, 15, 15, S::Normal, L::Both, PaintBandBypass),
         Glyph(8831, 15, 15, S::Hover, L::Both, PaintBandBypass),
@@ -233,7 +233,7 @@ std::vector<ArtEntry> MakeTable()
         Glyph(IDB_DISPLAY_BACK, DISPLAY_BACK_WIDTH, DISPLAY_BACK_HEIGHT, S::Normal, L::Both, PaintDisplayGround),
 
         // ---- the EQ graph's watermark, on the plot's fill ----
-        {IDB_GRAPH_WATERMARK, ArtKind::Bitmap, GRAPH_WATERMARK_WIDTH, GRAPH_WATERMARK_HEIGHT, S::Normal, L::Both, "",
+        {IDB_GRAPH_WATERMARK, ArtKind::Ground, GRAPH_WATERMARK_WIDTH, GRAPH_WATERMARK_HEIGHT, S::Normal, L::Both, "",
          "", PaintGraphWatermark},
 
         // ---- firmware update dialog: its ground, 286 x 114 dialog units ----

@@ -11,6 +11,7 @@ class wxGraphicsContext;
 
 enum class ArtKind {
     Bitmap,       // an opaque picture
+    Ground,       // an opaque picture whose painter first fills all of it: it needs no alpha
     Png,          // PNG bytes with alpha
     Placeholder,  // a plain face of the right size for a control that is never shown
     Absent,       // the id names no picture: lookups give nothing

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
 
@@ -59,6 +62,55 @@ TEST(ArtTest, APngIdGivesPngBytesWithAlpha)
     EXPECT_EQ(image.GetSize(), wxSize(24, 14));
     EXPECT_TRUE(image.HasAlpha());
     EXPECT_TRUE(ArtPngBytes(240).empty());  // a bitmap id is no PNG
+}
+
+// A picture drawn over a transparent image of its size, as pictures with alpha are drawn.
+wxImage DrawnOverAnImage(const ArtEntry& entry, bool chinese)
+{
+    wxImage image(entry.width, entry.height);
+    image.InitAlpha();
+    std::fill_n(image.GetAlpha(), entry.width * entry.height, 0);
+    {
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+        gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+        entry.paint(*gc, entry, ArtCaption(entry, chinese));
+    }
+    return image;
+}
+
+int PixelsThatDiffer(const wxImage& a, const wxImage& b)
+{
+    int differ = 0;
+    const unsigned char* pa = a.GetData();
+    const unsigned char* pb = b.GetData();
+    for (int i = 0; i < a.GetWidth() * a.GetHeight(); ++i, pa += 3, pb += 3)
+        differ += !std::equal(pa, pa + 3, pb);
+    return differ;
+}
+
+// Grounds are drawn straight into bitmaps without alpha, and must look exactly as if drawn
+// over an image: every pixel opaque, every pixel the same.
+TEST(ArtTest, AGroundCoversEveryPixelAndLooksAsDrawnOverAnImage)
+{
+    int grounds = 0;
+    for (const ArtEntry& entry : ArtTable()) {
+        if (entry.kind != ArtKind::Ground)
+            continue;
+        ++grounds;
+        for (bool chinese : {false, true}) {
+            SCOPED_TRACE(testing::Message() << entry.id << (chinese ? " Chinese" : " English"));
+            const wxImage reference = DrawnOverAnImage(entry, chinese);
+            const unsigned char* alpha = reference.GetAlpha();
+            EXPECT_TRUE(std::all_of(alpha, alpha + entry.width * entry.height,
+                                    [](unsigned char a) { return a == wxALPHA_OPAQUE; }));
+            const wxBitmap ground = ArtBitmapIn(entry.id, chinese);
+            EXPECT_FALSE(ground.HasAlpha());
+            const wxImage drawn = ground.ConvertToImage();
+            ASSERT_EQ(drawn.GetSize(), reference.GetSize());
+            EXPECT_EQ(PixelsThatDiffer(drawn, reference), 0);
+        }
+    }
+    EXPECT_GE(grounds, 5);  // both backgrounds, both EQ panel grounds, the graph's watermark
 }
 
 TEST(ArtTest, CaptionsFollowTheIdsLanguage)
