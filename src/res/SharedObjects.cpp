@@ -27,32 +27,25 @@ wxFont ArialOfPoints(int points)
     return wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS).FaceName("Arial"));
 }
 
-// Whether Arial at a point size fits in a pixel height, by the character height the screen
-// measures: the measure by which the toolkit picks the point size for a pixel height. Each
-// size is measured once.
-class CHeightFit {
-public:
-    explicit CHeightFit(int pixels) : m_pixels(pixels) {}
+// The character height of Arial at each point size measured so far, as the screen measures
+// it: the measure by which the toolkit picks the point size for a pixel height. Heights
+// next to each other share most of their measurements, and each takes a font match.
+std::map<int, int>& CharHeights()
+{
+    static std::map<int, int> heights;
+    return heights;
+}
 
-    bool Fits(int points)
-    {
-        auto [fit, added] = m_fits.try_emplace(points);
-        if (added)
-            fit->second = CharHeight(points) <= m_pixels;
-        return fit->second;
+int CharHeightOfPoints(int points)
+{
+    auto [height, added] = CharHeights().try_emplace(points);
+    if (added) {
+        wxScreenDC dc;
+        dc.SetFont(ArialOfPoints(points));
+        height->second = dc.GetCharHeight();
     }
-
-    int CharHeight(int points)
-    {
-        m_dc.SetFont(ArialOfPoints(points));
-        return m_dc.GetCharHeight();
-    }
-
-private:
-    const int m_pixels;
-    wxScreenDC m_dc;
-    std::map<int, bool> m_fits;
-};
+    return height->second;
+}
 
 // The toolkit's own search for a pixel height halves and doubles the point size from the
 // default one and then bisects, making and measuring a font at every step; at start-up
@@ -63,12 +56,12 @@ private:
 int PointsOfHeight(int pixels)
 {
     constexpr int REFERENCE_POINTS = 100;
-    CHeightFit fit(pixels);
-    static const double pixelsPerPoint = double(fit.CharHeight(REFERENCE_POINTS)) / REFERENCE_POINTS;
+    static const double pixelsPerPoint = double(CharHeightOfPoints(REFERENCE_POINTS)) / REFERENCE_POINTS;
+    const auto fits = [pixels](int points) { return CharHeightOfPoints(points) <= pixels; };
     int points = std::max(1, int(pixels / pixelsPerPoint));
-    while (points > 1 && !fit.Fits(points))
+    while (points > 1 && !fits(points))
         --points;
-    while (fit.Fits(points + 1))
+    while (fits(points + 1))
         ++points;
     return points;
 }
@@ -96,5 +89,6 @@ void ReleaseSharedObjects()
     g_fontArial16 = wxNullFont;
     g_brDialogBack = wxNullBrush;
     FontsByHeight().clear();
+    CharHeights().clear();
     ReleaseArt();
 }
