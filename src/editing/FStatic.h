@@ -154,6 +154,7 @@ private:
     // layout, plot-sized, ready for the graphics context.
     wxGraphicsBitmap m_outputBase;  // plot fill, dotted outline, watermark
     wxGraphicsBitmap m_outputGrid;  // the dotted grid, transparent between its lines
+    CRect m_rcLayers;               // the plot rectangle the layers were made for
     // The handles, circle and number, by node and number alignment, made on first use.
     std::map<int, wxGraphicsBitmap> m_handleSprites;
     std::unique_ptr<IControlTimer> m_pNotifyTimer;

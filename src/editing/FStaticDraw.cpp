@@ -117,6 +117,11 @@ void PixelLine(wxGraphicsContext& gc, double x0, double y0, double x1, double y1
 
 void CFStatic::MakePlotLayers()
 {
+    // The layers show nothing of the model: attaching one (as start-up does right after
+    // making the graph) leaves those of the same plot rectangle as they are.
+    if (!m_outputBase.IsNull() && m_rcPlot == m_rcLayers)
+        return;
+    m_rcLayers = m_rcPlot;
     const int w = m_rcPlot.Width(), h = m_rcPlot.Height();
     m_outputBase = m_outputGrid = wxGraphicsBitmap();
     if (w <= 0 || h <= 0)
