@@ -13,6 +13,7 @@
 #include "editing/FormIds.h"
 #include "editing/OutputDlg.h"
 #include "gui/GuiSupport.h"
+#include "gui/MainViewRig.h"
 #include "gui/MessageBoxHook.h"
 #include "model/DataDefine.h"
 #include "model/Filter.h"
@@ -22,14 +23,11 @@
 
 namespace {
 
-class MainViewEqPanelTest : public AppStartTest {
+class MainViewEqPanelTest : public MainViewRig {
 protected:
     void SetUp() override
     {
-        ResetProgramState();
-        ASSERT_TRUE(Start(""));
-        view = g_pMainView;
-        ASSERT_NE(view, nullptr);
+        ASSERT_NO_FATAL_FAILURE(MainViewRig::SetUp());
         panel = view->OutputDlg();
         ASSERT_NE(panel, nullptr);
     }
@@ -47,7 +45,6 @@ protected:
     CFilter& Band(int output, int band) { return *view->m_pKtvData->GetOutput(output)->GetBand(band); }
     CBitButton& AllBypassButton() { return view->Controls().Get<CBitButton>(ID_ALL_BYPASS); }
 
-    CCarvelaView* view = nullptr;
     COutputDlg* panel = nullptr;
 };
 

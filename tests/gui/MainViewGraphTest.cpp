@@ -15,6 +15,7 @@
 #include "editing/FStatic.h"
 #include "editing/FormIds.h"
 #include "gui/GuiSupport.h"
+#include "gui/MainViewRig.h"
 #include "gui/MouseDrive.h"
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
@@ -22,23 +23,15 @@
 
 namespace {
 
-class MainViewGraphTest : public AppStartTest {
+class MainViewGraphTest : public MainViewRig {
 protected:
     void SetUp() override
     {
-        ResetProgramState();
-        ASSERT_TRUE(Start(""));
-        view = g_pMainView;
-        ASSERT_NE(view, nullptr);
+        ASSERT_NO_FATAL_FAILURE(MainViewRig::SetUp());
         graph = dynamic_cast<CFStatic*>(view->Controls().Find(ID_GRAPH));
         ASSERT_NE(graph, nullptr);
     }
 
-    template <class Control>
-    Control& Get(int id)
-    {
-        return view->Controls().Get<Control>(id);
-    }
     CFilter& Node(int ch, int node) { return *view->m_pKtvData->GetOutput(ch)->GetBand(node); }
     wxPoint Centre(const CFilter& node)
     {
@@ -63,7 +56,6 @@ protected:
         PumpEvents(20);
     }
 
-    CCarvelaView* view = nullptr;
     CFStatic* graph = nullptr;
 };
 

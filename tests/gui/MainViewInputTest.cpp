@@ -20,6 +20,7 @@
 #include "editing/FormIds.h"
 #include "editing/OutputDlg.h"
 #include "gui/GuiSupport.h"
+#include "gui/MainViewRig.h"
 #include "gui/MessageBoxHook.h"
 #include "gui/MouseDrive.h"
 #include "link/LinkGlobals.h"
@@ -33,27 +34,18 @@ namespace {
 // level list and the settings button.
 const wxPoint BACKGROUND(940, 12);
 
-class MainViewInput : public AppStartTest {
+class MainViewInput : public MainViewRig {
 protected:
     void SetUp() override
     {
-        ResetProgramState();
-        ASSERT_TRUE(Start(""));
-        view = g_pMainView;
-        ASSERT_NE(view, nullptr);
+        ASSERT_NO_FATAL_FAILURE(MainViewRig::SetUp());
         Frame()->Raise();
         PumpEvents();
     }
     void TearDown() override
     {
-        AppStartTest::TearDown();
+        MainViewRig::TearDown();
         ResetProgramState();
-    }
-
-    template <class Control>
-    Control& Get(int id)
-    {
-        return view->Controls().Get<Control>(id);
     }
 
     // Focus in the edit and text typed, not yet taken.
@@ -85,8 +77,6 @@ protected:
                 return true;
         return false;
     }
-
-    CCarvelaView* view = nullptr;
 };
 
 TEST_F(MainViewInput, EnterEscAndAPressOnTheBackgroundCommitATypedGainAndCloseNothing)
@@ -229,7 +219,7 @@ struct PictureCase {
     const char* what;
     std::vector<std::uint8_t> roles;  // outputs 0..7
     int picture;
-    int selected;  // the current channel afterwards
+    int selected;   // the current channel afterwards
     int start = 0;  // the current channel before the click: not 0 where the click must leave it
 };
 

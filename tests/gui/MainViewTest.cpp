@@ -24,6 +24,7 @@
 #include "editing/FormIds.h"
 #include "gui/FormClassCheck.h"
 #include "gui/GuiSupport.h"
+#include "gui/MainViewRig.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
 #include "res/Art.h"
@@ -31,21 +32,8 @@
 
 namespace {
 
-class MainViewTest : public AppStartTest {
+class MainViewTest : public MainViewRig {
 protected:
-    void SetUp() override
-    {
-        ResetProgramState();
-        ASSERT_TRUE(Start(""));
-        view = g_pMainView;
-        ASSERT_NE(view, nullptr);
-    }
-
-    template <class Control>
-    Control& Get(int id)
-    {
-        return view->Controls().Get<Control>(id);
-    }
     int PictureOf(int xpButton) { return Get<CXPButton>(xpButton).CurrentPicture(); }
     int BitmapOf(int bitButton) { return Get<CBitButton>(bitButton).CurrentLook().bitmap; }
     std::vector<std::string> RowsOf(int listId)
@@ -69,8 +57,6 @@ protected:
         EXPECT_TRUE(shot.SaveFile(wxString(SCREENSHOT_DIR "/") + name, wxBITMAP_TYPE_PNG));
         return shot.ConvertToImage();
     }
-
-    CCarvelaView* view = nullptr;
 };
 
 bool IsSkinned(ControlClass cls)
