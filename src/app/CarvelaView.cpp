@@ -11,6 +11,7 @@
 #include "app/DeviceMessageEvent.h"
 #include "controls/BitButton.h"
 #include "controls/FileDialogST.h"
+#include "controls/Messages.h"
 #include "controls/XPButton.h"
 #include "dialogs/DisplayDlg.h"
 #include "dialogs/UpgradeDlg.h"
@@ -595,7 +596,32 @@ void CCarvelaView::QueueOutputBlock(int channel)
 
 bool CCarvelaView::Confirm(const std::string& text)
 {
-    return AskProgramQuestion(text);
+    return TheMessages().Confirm(text);
+}
+
+void CCarvelaView::CopyChannel(int from, int to)
+{
+    m_Link.Session().Batches().CopyChannel(from, to);
+}
+
+void CCarvelaView::SendPreset(int slot, int bPack)
+{
+    m_Link.Session().Batches().SendPreset(slot, bPack);
+}
+
+void CCarvelaView::SendAllPresets()
+{
+    m_Link.Session().Batches().SendAllPresets();
+}
+
+void CCarvelaView::ReadChannelBlocks(int slot, int bSkipMute)
+{
+    m_Link.Session().Batches().ReadChannelBlocks(slot, bSkipMute);
+}
+
+int CCarvelaView::ReadDevicePresets()
+{
+    return m_Link.Session().Batches().ReadDevicePresets();
 }
 
 int CCarvelaView::IsAllBypassButtonChecked()

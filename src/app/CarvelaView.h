@@ -30,6 +30,7 @@
 #include "editing/MasterSection.h"
 #include "editing/OutputDlgHost.h"
 #include "editing/TenBandRows.h"
+#include "editing/ViewHost.h"
 #include "link/LinkScreen.h"
 #include "link/Notifier.h"
 
@@ -45,7 +46,8 @@ class CCarvelaView : public CSkinPanel,
                      public INotifier,
                      public ILinkScreen,
                      public IUpgradeHost,
-                     public IOutputDlgHost {
+                     public IOutputDlgHost,
+                     public IViewHost {
 public:
     // The form's size in pixels: its background picture's.
     static constexpr int FORM_WIDTH = 1280;
@@ -79,7 +81,7 @@ public:
     void OnSettingChange(unsigned flags, const wxString& section);
 
     // ---- language ----
-    void ApplyLanguage();
+    void ApplyLanguage() override;
     void OnLanguageButton();
     void OnLanguageCommand();
 
@@ -90,7 +92,7 @@ public:
     void RefreshChannelTypeButtons() { m_Refresh.RefreshChannelTypeButtons(); }
     void RefreshRoutingMatrix() { m_Refresh.RefreshRoutingMatrix(*m_pKtvData); }
     void ResetLinkControls() { m_Selection.ResetLinkControls(*m_pKtvData); }
-    void SelectChannel(int channel) { DoSelectChannel(channel); }
+    void SelectChannel(int channel) override { DoSelectChannel(channel); }
     void DoSelectChannel(int channel)
     {
         CSkinControl::BatchedRedraws batch(*this);
@@ -191,6 +193,16 @@ public:
     void SetEqModeButton(int bGeq) override;
     int IsPairLinkOn() override;
     void FocusFormAfterPanel() override;
+
+    // ---- what the editing classes, panels and dialogs ask of the view ----
+    void CopyChannel(int from, int to) override;
+    void SendPreset(int slot, int bPack) override;
+    void SendAllPresets() override;
+    void ReadChannelBlocks(int slot, int bSkipMute) override;
+    int ReadDevicePresets() override;
+    // No mixer panel exists yet, and no listening-position labels: nothing to show again.
+    void ReloadMixerPanel() override {}
+    void RefreshSeatDelayLabels() override {}
 
     CViewLink& GetLink() { return m_Link; }
     CMsgBox& GetMsgBox() { return m_MsgBox; }

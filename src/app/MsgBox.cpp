@@ -1,10 +1,8 @@
 #include "app/MsgBox.h"
 
-#include <wx/msgdlg.h>
-#include <wx/toplevel.h>
 #include <wx/window.h>
 
-#include "model/SharedDefine.h"
+#include "controls/Messages.h"
 
 namespace {
 
@@ -15,15 +13,12 @@ const char* const WINDOW_TEXT = "{7C1D5E2A-3B84-4F6E-9A01-2D5C8B7E4F93}";
 
 void ShowProgramMessage(const std::string& text)
 {
-    AssertNoCommLockHeld();
-    wxMessageBox(wxString::FromUTF8(text), APP_TITLE, wxOK | wxICON_EXCLAMATION, wxGetActiveWindow());
+    TheMessages().Notify(text);
 }
 
 bool AskProgramQuestion(const std::string& text)
 {
-    AssertNoCommLockHeld();
-    return wxMessageBox(wxString::FromUTF8(text), APP_TITLE, wxOK | wxCANCEL | wxICON_EXCLAMATION,
-                        wxGetActiveWindow()) == wxOK;
+    return TheMessages().Confirm(text);
 }
 
 void CMsgBox::Create(wxWindow* parent)

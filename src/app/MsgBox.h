@@ -37,8 +37,8 @@ private:
     wxWindow* m_pWindow = nullptr;
 };
 
-// The program's message box for a UTF-8 text, as the message window shows it; the
-// model's notices use it too.
+// The program's message box for a UTF-8 text (TheMessages()), as the message window shows
+// it; the model's notices use it too.
 void ShowProgramMessage(const std::string& text);
 // The same box as a question with OK and Cancel; true only for OK.
 bool AskProgramQuestion(const std::string& text);

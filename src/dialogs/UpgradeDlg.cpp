@@ -5,12 +5,12 @@
 
 #include <wx/combobox.h>
 #include <wx/dcbuffer.h>
-#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include "controls/BitButton.h"
 #include "controls/ButtonRadio.h"
 #include "controls/GradientProgressCtrl.h"
+#include "controls/Messages.h"
 #include "controls/StaticText.h"
 #include "controls/SxGroupBox.h"
 #include "controls/TransparentStatic.h"
@@ -275,10 +275,7 @@ void CUpgradeDlg::OnFactoryReset()
 {
     if (RefuseWhileUpdating())
         return;
-    AssertNoCommLockHeld();
-    const int answer =
-        wxMessageBox(Lang(RESET_QUESTION_CN, RESET_QUESTION_EN), APP_TITLE, wxYES_NO | wxICON_EXCLAMATION, this);
-    if (answer != wxYES)
+    if (!TheMessages().Confirm(LangText(RESET_QUESTION_CN, RESET_QUESTION_EN), ConfirmButtons::YesNo))
         return;
     if (m_host.IsDeviceOpen())
         m_host.SendFactoryReset();

@@ -12,7 +12,7 @@
 
 #include "editing/ViewQueue.h"
 
-class IOutputDlgHost : public IViewQueue {
+class IOutputDlgHost : public virtual IViewQueue {
 public:
     // The graph of the current output drawn again, node 0..32 highlighted, -1 none.
     virtual void RedrawGraph(int node) = 0;

@@ -11,5 +11,5 @@ int CMessageBoxHook::Enter(wxDialog* dialog)
         box.style = message->GetMessageDialogStyle();
     }
     boxes.push_back(box);
-    return wxID_OK;
+    return answer;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Catches every modal message box the program opens while it exists: keeps its text
-// and caption and answers OK at once, so that a test neither blocks nor misses one.
+// and caption and answers at once (OK unless the test sets another button), so that a
+// test neither blocks nor misses one.
 
 #include <string>
 #include <vector>
 
+#include <wx/defs.h>
 #include <wx/modalhook.h>
 
 struct ShownBox {
@@ -19,6 +21,7 @@ public:
     ~CMessageBoxHook() override { Unregister(); }
 
     std::vector<ShownBox> boxes;
+    int answer = wxID_OK;  // the button every box is closed with
 
 protected:
     int Enter(wxDialog* dialog) override;

@@ -1,6 +1,7 @@
 // Every source file's includes against the layer rules: each folder of src/ may include
 // only its own headers and those of the layers below it; only transport/ sees hidapi,
-// libudev and Asio; no toolkit header below res/; nothing includes app/.
+// libudev and Asio; no toolkit header below res/; nothing includes app/; below app/, the
+// toolkit's message box and popup menu are reached only through the seams that wrap them.
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,37 @@ bool MayInclude(const LayerRule& rule, const std::string& folder)
     return std::find(rule.projectBelow.begin(), rule.projectBelow.end(), folder) != rule.projectBelow.end();
 }
 
+// Toolkit headers that, below app/, only the seam wrapping them includes: the screens show
+// boxes and menus through the seam, so that tests can answer them and every box looks alike.
+struct SeamHeader {
+    const char* header;
+    std::vector<const char*> seamFiles;  // below src/
+};
+
+const std::vector<SeamHeader>& SeamHeaders()
+{
+    static const std::vector<SeamHeader> headers = {
+        // The file chooser's question before a file is replaced is its own dialog's.
+        {"wx/msgdlg.h", {"controls/Messages.cpp", "controls/WxFileChooser.cpp"}},
+        {"wx/menu.h", {"controls/PopupMenu.cpp"}},
+    };
+    return headers;
+}
+
+bool IsBelowApp(const std::string& relative)
+{
+    return !StartsWithFolder(relative, "app") && relative.find('/') != std::string::npos;
+}
+
+bool BypassesSeam(const std::string& relative, const std::string& header)
+{
+    for (const SeamHeader& seam : SeamHeaders())
+        if (header == seam.header)
+            return IsBelowApp(relative) &&
+                   std::find(seam.seamFiles.begin(), seam.seamFiles.end(), relative) == seam.seamFiles.end();
+    return false;
+}
+
 // One broken rule: "file: include".
 std::vector<std::string> CheckFile(const fs::path& root, const fs::path& file)
 {
@@ -101,7 +133,7 @@ std::vector<std::string> CheckFile(const fs::path& root, const fs::path& file)
         const bool quoted = match[1] == "\"";
         bool ok = true;
         if (header.rfind("wx/", 0) == 0)
-            ok = rule.toolkit;
+            ok = rule.toolkit && !BypassesSeam(relative, header);
         else if (IsDeviceLibrary(header))
             ok = rule.deviceLibraries;
         else if (quoted)
@@ -175,6 +207,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, IncludeRule,
                          testing::Values(IncludeCase{"controls/Button.cpp", "\"app/CarvelaView.h\"", false},
                                          IncludeCase{"dialogs/Dlg.cpp", "\"app/Carvela.h\"", false},
                                          IncludeCase{"editing/Panel.cpp", "\"dialogs/Dlg.h\"", false},
+                                         IncludeCase{"editing/Panel.cpp", "\"editing/ViewHost.h\"", true},
+                                         IncludeCase{"editing/Panel.cpp", "\"controls/Messages.h\"", true},
+                                         IncludeCase{"dialogs/Dlg.cpp", "\"editing/ViewHost.h\"", true},
+                                         IncludeCase{"controls/Button.cpp", "\"editing/ViewHost.h\"", false},
+                                         IncludeCase{"editing/Panel.cpp", "<wx/msgdlg.h>", false},
+                                         IncludeCase{"dialogs/Dlg.cpp", "<wx/menu.h>", false},
+                                         IncludeCase{"controls/Messages.cpp", "<wx/msgdlg.h>", true},
+                                         IncludeCase{"controls/PopupMenu.cpp", "<wx/menu.h>", true},
+                                         IncludeCase{"controls/PopupMenu.cpp", "<wx/msgdlg.h>", false},
+                                         IncludeCase{"app/MainFrm.cpp", "<wx/menu.h>", true},
                                          IncludeCase{"controls/Button.cpp", "\"link/KTVCommand.h\"", false},
                                          IncludeCase{"controls/Button.cpp", "\"controls/logic/Look.h\"", true},
                                          IncludeCase{"controls/logic/Look.cpp", "\"controls/Button.h\"", false},

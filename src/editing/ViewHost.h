@@ -1,0 +1,40 @@
+#pragma once
+// What the editing classes, the panels and the dialogs ask of the main view, which
+// implements it in app/: the link's batches (each queues nothing while the link is
+// closed; the reads and the preset send report a closed link with a message), the form
+// shown again, the channel select and the display language applied. Each screen that an
+// editing class opens adds here the one call that opens it and returns its result, so
+// that nothing below app/ includes a dialog of a higher layer. Panels and dialogs hold it
+// as m_pView; tests put a recorder or the real view against the simulated processor
+// behind it. User-interface thread only; never called with g_csComm held.
+
+#include "editing/ViewQueue.h"
+
+class IViewHost : public virtual IViewQueue {
+public:
+    // ---- the link's batches (link/LinkBatches.h; the flags are named there) ----
+    // Output `to` takes output `from`'s record, offline too; with the link open its block
+    // is queued.
+    virtual void CopyChannel(int from, int to) = 0;
+    // The live set stored into preset slot, the records packed first (PACK_RECORDS) or the
+    // image sent as it is (IMAGE_AS_IS).
+    virtual void SendPreset(int slot, int bPack) = 0;
+    virtual void SendAllPresets() = 0;
+    // Every channel block of preset slot read back, the master muted around the read
+    // (MUTE_WHILE_READING) or not (SKIP_MUTE).
+    virtual void ReadChannelBlocks(int slot, int bSkipMute) = 0;
+    // Presets 1..6 read back for a file; 0 when the link is closed.
+    virtual int ReadDevicePresets() = 0;
+
+    // ---- the form ----
+    // Every control of the form shows the records again.
+    virtual void RefreshAllControls() = 0;
+    // Output 0..7 becomes the current channel, as its select button does.
+    virtual void SelectChannel(int channel) = 0;
+    // The form, its panels and their pictures in the display language g_bChinese.
+    virtual void ApplyLanguage() = 0;
+    // The open mixer panel loaded again from the records; nothing while none is open.
+    virtual void ReloadMixerPanel() = 0;
+    // The listening-position labels and delays shown again in the display language.
+    virtual void RefreshSeatDelayLabels() = 0;
+};
