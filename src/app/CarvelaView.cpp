@@ -1,6 +1,7 @@
 #include "app/CarvelaView.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <filesystem>
 
@@ -16,7 +17,6 @@
 #include "dialogs/DisplayDlg.h"
 #include "dialogs/UpgradeDlg.h"
 #include "editing/FStatic.h"
-#include "editing/FormIds.h"
 #include "editing/FormKeys.h"
 #include "editing/FormLanguage.h"
 #include "editing/FormSetup.h"
@@ -30,6 +30,7 @@
 #include "model/PresetFiles.h"
 #include "model/SharedDefine.h"
 #include "res/Art.h"
+#include "res/FormIds.h"
 #include "res/FormMap.h"
 #include "res/SharedObjects.h"
 
@@ -327,9 +328,14 @@ int CCarvelaView::GetDelaySpinId(std::uint8_t role)
     return ::GetDelaySpinId(role);
 }
 
-int CCarvelaView::IsLinkModeButtonOn(int id)
+int CCarvelaView::IsLinkModeButtonOn(int mode)
 {
-    return m_Controls.Get<CXPButton>(id).GetState() ? 1 : 0;
+    // In the order of the link's modes.
+    static constexpr int LINK_MODE_BUTTONS[] = {ID_LINK_PAIRS, ID_LINK_34, ID_LINK_56, ID_LINK_ALL};
+    assert(mode >= LINK_MODE_PAIR && mode <= LINK_MODE_ALL);
+    if (mode < LINK_MODE_PAIR || mode > LINK_MODE_ALL)
+        return 0;
+    return m_Controls.Get<CXPButton>(LINK_MODE_BUTTONS[mode]).GetState() ? 1 : 0;
 }
 
 // ---- the title area ---------------------------------------------------------------------------

@@ -148,7 +148,7 @@ public:
     void HideProgress() override;
     IProgressSink* FormProgress() override { return nullptr; }
     void ResetLinkDisplay() override {}
-    int IsLinkModeButtonOn(int id) override;
+    int IsLinkModeButtonOn(int mode) override;
     int ChooseAllPresetsFile() override { return 0; }
 
     // ---- device messages ----

@@ -5,11 +5,11 @@
 #include "controls/BtnPng.h"
 #include "controls/XPButton.h"
 #include "editing/FormControls.h"
-#include "editing/FormIds.h"
 #include "editing/SpeakerRoles.h"
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
 #include "model/SharedDefine.h"
+#include "res/FormIds.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ void CChannelSelection::OnChannelButton(int k)
 void CChannelSelection::OnSpeakerPictureButton(int pictureId)
 {
     // The spot between the rear doors has no role of its own; it stands for output 5.
-    constexpr int REAR_CENTRE_PICTURE = 2707, REAR_CENTRE_OUTPUT = 5;
+    constexpr int REAR_CENTRE_PICTURE = ID_PICTURE_FIRST + 7, REAR_CENTRE_OUTPUT = 5;
     if (pictureId == REAR_CENTRE_PICTURE) {
         if (m_nCurChannel != REAR_CENTRE_OUTPUT)
             DoSelectChannel(REAR_CENTRE_OUTPUT);

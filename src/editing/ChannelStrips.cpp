@@ -8,6 +8,7 @@
 #include "editing/FormControls.h"
 #include "model/KTV_Data.h"
 #include "model/KTV_OutData.h"
+#include "res/FormIds.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr int LAST = OUTPUT_COUNT - 1;
 
 bool IsGainSlider(int id)
 {
-    return id >= CChannelStrips::GAIN_SLIDER && id <= CChannelStrips::GAIN_SLIDER + LAST;
+    return id >= ID_GAIN_SLIDER_FIRST && id <= ID_GAIN_SLIDER_FIRST + LAST;
 }
 
 }  // namespace
@@ -25,24 +26,24 @@ CChannelStrips::CChannelStrips(CFormControls& controls, CKTV_Data& data) : m_Con
 void CChannelStrips::Bind(wxWindow& form)
 {
     form.Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent& event) { ToggleChannelMute(event.GetId() - MUTE_BUTTON); }, MUTE_BUTTON,
-        MUTE_BUTTON + LAST);
+        wxEVT_BUTTON, [this](wxCommandEvent& event) { ToggleChannelMute(event.GetId() - ID_MUTE_FIRST); },
+        ID_MUTE_FIRST, ID_MUTE_FIRST + LAST);
     form.Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent& event) { ToggleChannelPhase(event.GetId() - POLARITY_BUTTON); },
-        POLARITY_BUTTON, POLARITY_BUTTON + LAST);
+        wxEVT_BUTTON, [this](wxCommandEvent& event) { ToggleChannelPhase(event.GetId() - ID_POLARITY_FIRST); },
+        ID_POLARITY_FIRST, ID_POLARITY_FIRST + LAST);
     // Typing into the edit and stepping its spin take the same path.
     form.Bind(
-        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnChannelGain(event.GetId() - GAIN_EDIT); }, GAIN_EDIT,
-        GAIN_EDIT + LAST);
+        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnChannelGain(event.GetId() - ID_GAIN_EDIT_FIRST); },
+        ID_GAIN_EDIT_FIRST, ID_GAIN_EDIT_FIRST + LAST);
     form.Bind(
-        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnChannelGain(event.GetId() - GAIN_SPIN); }, GAIN_SPIN,
-        GAIN_SPIN + LAST);
+        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnChannelGain(event.GetId() - ID_GAIN_SPIN_FIRST); },
+        ID_GAIN_SPIN_FIRST, ID_GAIN_SPIN_FIRST + LAST);
     form.Bind(
-        EVT_SLIDER_MOVING, [this](CControlEvent& event) { OnSliderMoving(event.GetId()); }, GAIN_SLIDER,
-        GAIN_SLIDER + LAST);
+        EVT_SLIDER_MOVING, [this](CControlEvent& event) { OnSliderMoving(event.GetId()); }, ID_GAIN_SLIDER_FIRST,
+        ID_GAIN_SLIDER_FIRST + LAST);
     form.Bind(
-        EVT_SLIDER_MOVED, [this](CControlEvent& event) { OnSliderChanged(event.GetId()); }, GAIN_SLIDER,
-        GAIN_SLIDER + LAST);
+        EVT_SLIDER_MOVED, [this](CControlEvent& event) { OnSliderChanged(event.GetId()); }, ID_GAIN_SLIDER_FIRST,
+        ID_GAIN_SLIDER_FIRST + LAST);
 }
 
 CKTV_OutData& CChannelStrips::Output(int ch)
@@ -55,7 +56,7 @@ void CChannelStrips::ToggleChannelMute(int ch)
     CKTV_OutData& output = Output(ch);
     const std::uint8_t on = output.GetOn() ? 0 : 1;
     output.SetOn(on);
-    m_Controls.Get<CXPButton>(MUTE_BUTTON + ch).SetState(on);
+    m_Controls.Get<CXPButton>(ID_MUTE_FIRST + ch).SetState(on);
 }
 
 void CChannelStrips::ToggleChannelPhase(int ch)
@@ -63,20 +64,20 @@ void CChannelStrips::ToggleChannelPhase(int ch)
     CKTV_OutData& output = Output(ch);
     const std::uint8_t inverted = output.GetPolarity() ? 0 : 1;
     output.SetPolarity(inverted);
-    m_Controls.Get<CXPButton>(POLARITY_BUTTON + ch).SetState(inverted);
+    m_Controls.Get<CXPButton>(ID_POLARITY_FIRST + ch).SetState(inverted);
 }
 
 void CChannelStrips::OnChannelGain(int ch)
 {
-    const int value = m_Controls.Get<CNumSpin>(GAIN_SPIN + ch).GetPos();
-    m_Controls.Get<CBitmapSlider>(GAIN_SLIDER + ch).SetPos(value);
+    const int value = m_Controls.Get<CNumSpin>(ID_GAIN_SPIN_FIRST + ch).GetPos();
+    m_Controls.Get<CBitmapSlider>(ID_GAIN_SLIDER_FIRST + ch).SetPos(value);
     SetGain(ch, value);
 }
 
 void CChannelStrips::SetGainFromSlider(int ch)
 {
-    const int value = m_Controls.Get<CBitmapSlider>(GAIN_SLIDER + ch).GetPos();
-    m_Controls.Get<CNumSpin>(GAIN_SPIN + ch).SetPos(value);
+    const int value = m_Controls.Get<CBitmapSlider>(ID_GAIN_SLIDER_FIRST + ch).GetPos();
+    m_Controls.Get<CNumSpin>(ID_GAIN_SPIN_FIRST + ch).SetPos(value);
     SetGain(ch, value);
 }
 
@@ -100,21 +101,21 @@ void CChannelStrips::ShowLinkedGains(int ch)
 
 void CChannelStrips::ShowGain(int ch, int value)
 {
-    m_Controls.Get<CNumSpin>(GAIN_SPIN + ch).SetPos(value);
-    m_Controls.Get<CBitmapSlider>(GAIN_SLIDER + ch).SetPos(value);
+    m_Controls.Get<CNumSpin>(ID_GAIN_SPIN_FIRST + ch).SetPos(value);
+    m_Controls.Get<CBitmapSlider>(ID_GAIN_SLIDER_FIRST + ch).SetPos(value);
 }
 
 void CChannelStrips::RefreshChannelStrip(int ch)
 {
     CKTV_OutData& output = Output(ch);
-    m_Controls.Get<CXPButton>(POLARITY_BUTTON + ch).SetState(output.GetPolarity());
+    m_Controls.Get<CXPButton>(ID_POLARITY_FIRST + ch).SetState(output.GetPolarity());
     ShowGain(ch, output.GetGain());
 }
 
 void CChannelStrips::RefreshStrips()
 {
     for (int ch = 0; ch < OUTPUT_COUNT; ++ch) {
-        m_Controls.Get<CXPButton>(MUTE_BUTTON + ch).SetState(Output(ch).GetOn());
+        m_Controls.Get<CXPButton>(ID_MUTE_FIRST + ch).SetState(Output(ch).GetOn());
         RefreshChannelStrip(ch);
     }
 }
@@ -123,7 +124,7 @@ bool CChannelStrips::OnSliderMoving(int id)
 {
     if (!IsGainSlider(id))
         return false;
-    SetGainFromSlider(id - GAIN_SLIDER);
+    SetGainFromSlider(id - ID_GAIN_SLIDER_FIRST);
     return true;
 }
 
@@ -131,7 +132,7 @@ bool CChannelStrips::OnSliderChanged(int id)
 {
     if (!IsGainSlider(id))
         return false;
-    SetGainFromSlider(id - GAIN_SLIDER);
-    m_Controls.Get<CNumEdit>(id - GAIN_SLIDER + GAIN_EDIT).SetFocus();
+    SetGainFromSlider(id - ID_GAIN_SLIDER_FIRST);
+    m_Controls.Get<CNumEdit>(id - ID_GAIN_SLIDER_FIRST + ID_GAIN_EDIT_FIRST).SetFocus();
     return true;
 }

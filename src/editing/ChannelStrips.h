@@ -16,12 +16,6 @@ class wxWindow;
 
 class CChannelStrips {
 public:
-    static constexpr int MUTE_BUTTON = 6052;
-    static constexpr int POLARITY_BUTTON = 1944;
-    static constexpr int GAIN_SPIN = 8610;
-    static constexpr int GAIN_EDIT = 8630;
-    static constexpr int GAIN_SLIDER = 8650;
-
     CChannelStrips(CFormControls& controls, CKTV_Data& data);
 
     // The strips' notifications on the form (the controls' parent) reach the handlers below.

@@ -6,10 +6,10 @@
 #include "editing/DropListChoice.h"
 #include "editing/FStatic.h"
 #include "editing/FormControls.h"
-#include "editing/FormIds.h"
 #include "editing/FormTexts.h"
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
+#include "res/FormIds.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ CCrossoverControls::CCrossoverControls(const CFormControls& controls, CKTV_Data&
     : m_Controls(controls),
       m_Data(data),
       m_RedrawGraph(std::move(redrawGraph)),
-      m_Hpf{EQ_NODE_HPF, ID_HPF_EDIT, ID_HPF_EDIT + 1, ID_HPF_FAMILY, ID_HPF_SLOPE},
-      m_Lpf{EQ_NODE_LPF, ID_LPF_EDIT, ID_LPF_EDIT + 1, ID_LPF_FAMILY, ID_LPF_SLOPE}
+      m_Hpf{EQ_NODE_HPF, ID_HPF_EDIT, ID_HPF_SPIN, ID_HPF_FAMILY, ID_HPF_SLOPE},
+      m_Lpf{EQ_NODE_LPF, ID_LPF_EDIT, ID_LPF_SPIN, ID_LPF_FAMILY, ID_LPF_SLOPE}
 {
 }
 

@@ -10,9 +10,9 @@
 #include "controls/XPButton.h"
 #include "editing/FStatic.h"
 #include "editing/FormControls.h"
-#include "editing/FormIds.h"
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
+#include "res/FormIds.h"
 
 namespace {
 

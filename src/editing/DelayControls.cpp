@@ -17,17 +17,15 @@
 #include "model/KTV_Data.h"
 #include "model/KTV_OutData.h"
 #include "model/SharedDefine.h"
+#include "res/FormIds.h"
 
 namespace {
 
 constexpr int DELAY_MAX = 960;  // 20 ms at 48 kHz
-constexpr int FIRST_EDIT = 2580;
-constexpr int FIRST_SPIN = 2610;
 constexpr int LAST_POSITION = SPEAKER_POSITION_COUNT - 1;
 
 // The visible and the hidden unit button of each unit, in DelayUnit order.
-constexpr std::array<int, 3> UNIT_BUTTONS = {CDelayControls::UNIT_MS_BUTTON, CDelayControls::UNIT_CM_BUTTON,
-                                             CDelayControls::UNIT_INCH_BUTTON};
+constexpr std::array<int, 3> UNIT_BUTTONS = {ID_UNIT_MS, ID_UNIT_CM, ID_UNIT_INCH};
 
 // The hidden unit buttons' pictures: normal, hover, pressed.
 constexpr std::array<int, 3> HIDDEN_UNIT_ON = {461, 462, 460};
@@ -59,25 +57,25 @@ void CDelayControls::Bind(wxWindow& form)
         form.Bind(
             wxEVT_BUTTON, [self, handler](wxCommandEvent&) { (self->*handler)(); }, id);
     };
-    bindUnit(UNIT_MS_BUTTON, &CDelayControls::OnDelayUnitMs, this);
-    bindUnit(HIDDEN_UNIT_MS_BUTTON, &CDelayControls::OnDelayUnitMs, this);
-    bindUnit(UNIT_CM_BUTTON, &CDelayControls::OnDelayUnitCm, this);
-    bindUnit(HIDDEN_UNIT_CM_BUTTON, &CDelayControls::OnDelayUnitCm, this);
-    bindUnit(UNIT_INCH_BUTTON, &CDelayControls::OnDelayUnitInch, this);
-    bindUnit(HIDDEN_UNIT_INCH_BUTTON, &CDelayControls::OnDelayUnitInch, this);
-    BindDropListChoice(form, UNIT_LIST, [this](int notifyId) { return OnDropListSelect(notifyId); });
+    bindUnit(ID_UNIT_MS, &CDelayControls::OnDelayUnitMs, this);
+    bindUnit(ID_UNIT2_MS, &CDelayControls::OnDelayUnitMs, this);
+    bindUnit(ID_UNIT_CM, &CDelayControls::OnDelayUnitCm, this);
+    bindUnit(ID_UNIT2_CM, &CDelayControls::OnDelayUnitCm, this);
+    bindUnit(ID_UNIT_INCH, &CDelayControls::OnDelayUnitInch, this);
+    bindUnit(ID_UNIT2_INCH, &CDelayControls::OnDelayUnitInch, this);
+    BindDropListChoice(form, ID_DELAY_UNIT_LIST, [this](int notifyId) { return OnDropListSelect(notifyId); });
     form.Bind(
-        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnSpeakerDelay(event.GetId() - FIRST_EDIT); }, FIRST_EDIT,
-        FIRST_EDIT + LAST_POSITION);
+        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnSpeakerDelay(event.GetId() - ID_DELAY_EDIT_FIRST); },
+        ID_DELAY_EDIT_FIRST, ID_DELAY_EDIT_FIRST + LAST_POSITION);
     form.Bind(
-        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnSpeakerDelay(event.GetId() - FIRST_SPIN); }, FIRST_SPIN,
-        FIRST_SPIN + LAST_POSITION);
+        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnSpeakerDelay(event.GetId() - ID_DELAY_SPIN_FIRST); },
+        ID_DELAY_SPIN_FIRST, ID_DELAY_SPIN_FIRST + LAST_POSITION);
     form.Bind(
-        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnDelayRow(event.GetId() - ROW_EDIT); }, ROW_EDIT,
-        ROW_EDIT + ROW_COUNT - 1);
+        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnDelayRow(event.GetId() - ID_DELAY_ROW_EDIT_FIRST); },
+        ID_DELAY_ROW_EDIT_FIRST, ID_DELAY_ROW_EDIT_FIRST + DELAY_ROWS - 1);
     form.Bind(
-        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnDelayRow(event.GetId() - ROW_SPIN); }, ROW_SPIN,
-        ROW_SPIN + ROW_COUNT - 1);
+        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnDelayRow(event.GetId() - ID_DELAY_ROW_SPIN_FIRST); },
+        ID_DELAY_ROW_SPIN_FIRST, ID_DELAY_ROW_SPIN_FIRST + DELAY_ROWS - 1);
 }
 
 // ---- the unit --------------------------------------------------------------------------------------
@@ -93,12 +91,12 @@ void CDelayControls::SetDelayUnit(int u)
     SetDelayUnitCmCheck(u == DELAY_UNIT_CM);
     SetDelayUnitInchCheck(u == DELAY_UNIT_INCH);
     // The list knows milliseconds and centimetres only; with inches it keeps its row.
-    m_Controls.Get<CComBoxBtn>(UNIT_LIST).SetCurSel(u);
+    m_Controls.Get<CComBoxBtn>(ID_DELAY_UNIT_LIST).SetCurSel(u);
     // The edits show their values again in the new unit; the records stay as they are.
     for (const SpeakerPosition& position : SpeakerPositions())
         m_Controls.Get<CNumEdit>(position.edit).SetKind(u);
-    for (int k = 0; k < ROW_COUNT; ++k)
-        m_Controls.Get<CNumEdit>(ROW_EDIT + k).SetKind(u);
+    for (int k = 0; k < DELAY_ROWS; ++k)
+        m_Controls.Get<CNumEdit>(ID_DELAY_ROW_EDIT_FIRST + k).SetKind(u);
 }
 
 void CDelayControls::OnDelayUnitMs()
@@ -118,9 +116,9 @@ void CDelayControls::OnDelayUnitInch()
 
 bool CDelayControls::OnDropListSelect(int notifyId)
 {
-    if (notifyId != UNIT_LIST_NOTIFY)
+    if (notifyId != NOTIFY_DELAY_UNIT)
         return false;
-    SetDelayUnit(m_Controls.Get<CComBoxBtn>(UNIT_LIST).GetCurSel());
+    SetDelayUnit(m_Controls.Get<CComBoxBtn>(ID_DELAY_UNIT_LIST).GetCurSel());
     return true;
 }
 
@@ -133,17 +131,17 @@ void CDelayControls::SetHiddenUnitLook(int id, bool& flag, bool on)
 
 void CDelayControls::SetDelayUnitMsCheck(bool on)
 {
-    SetHiddenUnitLook(HIDDEN_UNIT_MS_BUTTON, m_bMsCheck, on);
+    SetHiddenUnitLook(ID_UNIT2_MS, m_bMsCheck, on);
 }
 
 void CDelayControls::SetDelayUnitCmCheck(bool on)
 {
-    SetHiddenUnitLook(HIDDEN_UNIT_CM_BUTTON, m_bCmCheck, on);
+    SetHiddenUnitLook(ID_UNIT2_CM, m_bCmCheck, on);
 }
 
 void CDelayControls::SetDelayUnitInchCheck(bool on)
 {
-    SetHiddenUnitLook(HIDDEN_UNIT_INCH_BUTTON, m_bInchCheck, on);
+    SetHiddenUnitLook(ID_UNIT2_INCH, m_bInchCheck, on);
 }
 
 // ---- texts -------------------------------------------------------------------------------------------
@@ -224,7 +222,7 @@ void CDelayControls::SetChannelDelay(int samples, int ch)
 
 void CDelayControls::OnDelayRow(int k)
 {
-    CNumEdit& edit = m_Controls.Get<CNumEdit>(ROW_EDIT + k);
+    CNumEdit& edit = m_Controls.Get<CNumEdit>(ID_DELAY_ROW_EDIT_FIRST + k);
     const int value = edit.GetValue();
     if (value == m_Data.GetOutput(k)->GetDelay())
         return;

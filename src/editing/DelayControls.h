@@ -17,18 +17,6 @@ class wxWindow;
 
 class CDelayControls {
 public:
-    static constexpr int UNIT_MS_BUTTON = 2285;
-    static constexpr int UNIT_CM_BUTTON = 2286;
-    static constexpr int UNIT_INCH_BUTTON = 2287;
-    static constexpr int HIDDEN_UNIT_MS_BUTTON = 2307;
-    static constexpr int HIDDEN_UNIT_CM_BUTTON = 2308;
-    static constexpr int HIDDEN_UNIT_INCH_BUTTON = 2309;
-    static constexpr int UNIT_LIST = 2064;
-    static constexpr int UNIT_LIST_NOTIFY = 2060;
-    static constexpr int ROW_EDIT = 2384;  // hidden delay rows of outputs 0..3
-    static constexpr int ROW_SPIN = 8646;
-    static constexpr int ROW_COUNT = 4;
-
     // selectChannel makes an output the current channel (the view's channel selection).
     CDelayControls(CFormControls& controls, CKTV_Data& data, std::function<void(int)> selectChannel);
 

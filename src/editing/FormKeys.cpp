@@ -5,7 +5,7 @@
 #include <wx/window.h>
 
 #include "editing/FormControls.h"
-#include "editing/FormIds.h"
+#include "res/FormIds.h"
 
 CFormKeys::CFormKeys(wxWindow& form, const CFormControls& controls, std::function<wxWindow*()> eqPanel)
     : m_Form(form),

@@ -6,12 +6,12 @@
 
 #include "controls/ComBoxBtn.h"
 #include "editing/FormControls.h"
-#include "editing/FormIds.h"
 #include "editing/FormSkin.h"
 #include "editing/FormTexts.h"
 #include "editing/MasterStatus.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
+#include "res/FormIds.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "controls/BitButton.h"
 #include "controls/XPButton.h"
 #include "editing/FormControls.h"
-#include "editing/FormIds.h"
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
 #include "model/SharedDefine.h"
+#include "res/FormIds.h"
 
 namespace {
 

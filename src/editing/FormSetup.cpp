@@ -15,11 +15,11 @@
 #include "controls/XPButton.h"
 #include "controls/logic/ValueKinds.h"
 #include "editing/FormControls.h"
-#include "editing/FormIds.h"
 #include "editing/FormSkin.h"
 #include "editing/FormTexts.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
+#include "res/FormIds.h"
 #include "res/FormMap.h"
 
 namespace {
@@ -162,9 +162,8 @@ void InitCrossoverAndEq(const CFormControls& c, wxWindow& owner)
     InitList(c, ID_HPF_SLOPE, NOTIFY_HPF_SLOPE, owner, ListTexts());
     InitList(c, ID_LPF_FAMILY, NOTIFY_LPF_FAMILY, owner, FamilyTexts(true));
     InitList(c, ID_LPF_SLOPE, NOTIFY_LPF_SLOPE, owner, SlopeTexts());
-    for (int edit : {ID_LPF_EDIT, ID_HPF_EDIT}) {
-        InitEditAndSpin(c, edit, edit + 1, MIN_CROSSOVER_HZ, MAX_CROSSOVER_HZ).SetKind(NK_FREQ_HZ);
-    }
+    InitEditAndSpin(c, ID_LPF_EDIT, ID_LPF_SPIN, MIN_CROSSOVER_HZ, MAX_CROSSOVER_HZ).SetKind(NK_FREQ_HZ);
+    InitEditAndSpin(c, ID_HPF_EDIT, ID_HPF_SPIN, MIN_CROSSOVER_HZ, MAX_CROSSOVER_HZ).SetKind(NK_FREQ_HZ);
     SkinBit(c, ID_EQ_RESET, {390, 389, 389, 0, 0, 0});
     auto& tabs = c.Get<CEnTabCtrl>(ID_EQ_HOST);
     tabs.SetBackColor(MakeColorRef(227, 228, 238));

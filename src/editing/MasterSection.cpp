@@ -13,6 +13,7 @@
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
 #include "model/SharedDefine.h"
+#include "res/FormIds.h"
 
 namespace {
 
@@ -31,26 +32,26 @@ CMasterSection::CMasterSection(CFormControls& controls, IViewQueue& queue) : m_C
 void CMasterSection::Bind(wxWindow& form)
 {
     form.Bind(
-        EVT_NEN_CHANGED, [this](CControlEvent&) { OnMasterVolumeEdit(); }, VOLUME_EDIT, VOLUME_SPIN);
+        EVT_NEN_CHANGED, [this](CControlEvent&) { OnMasterVolumeEdit(); }, ID_MASTER_EDIT, ID_MASTER_SPIN);
     form.Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnMasterMuteButton(); }, MUTE_BUTTON);
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnMasterMuteButton(); }, ID_MASTER_MUTE);
     form.Bind(
-        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnExtraLevelEdit(event.GetId() - EXTRA_LEVEL_EDIT); },
-        EXTRA_LEVEL_EDIT, EXTRA_LEVEL_EDIT + LAST_EXTRA);
+        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnExtraLevelEdit(event.GetId() - ID_EXTRA_EDIT_FIRST); },
+        ID_EXTRA_EDIT_FIRST, ID_EXTRA_EDIT_FIRST + LAST_EXTRA);
     form.Bind(
-        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnExtraLevelEdit(event.GetId() - EXTRA_LEVEL_SPIN); },
-        EXTRA_LEVEL_SPIN, EXTRA_LEVEL_SPIN + LAST_EXTRA);
+        EVT_NEN_CHANGED, [this](CControlEvent& event) { OnExtraLevelEdit(event.GetId() - ID_EXTRA_SPIN_FIRST); },
+        ID_EXTRA_SPIN_FIRST, ID_EXTRA_SPIN_FIRST + LAST_EXTRA);
     form.Bind(
-        EVT_SLIDER_MOVING, [this](CControlEvent& event) { OnSliderMoving(event.GetId()); }, VOLUME_SLIDER);
+        EVT_SLIDER_MOVING, [this](CControlEvent& event) { OnSliderMoving(event.GetId()); }, ID_MASTER_SLIDER);
     form.Bind(
-        EVT_SLIDER_MOVED, [this](CControlEvent& event) { OnSliderChanged(event.GetId()); }, VOLUME_SLIDER);
+        EVT_SLIDER_MOVED, [this](CControlEvent& event) { OnSliderChanged(event.GetId()); }, ID_MASTER_SLIDER);
     form.Bind(
-        EVT_SLIDER_MOVING, [this](CControlEvent& event) { OnSliderMoving(event.GetId()); }, EXTRA_LEVEL_SLIDER,
-        EXTRA_LEVEL_SLIDER + LAST_EXTRA);
+        EVT_SLIDER_MOVING, [this](CControlEvent& event) { OnSliderMoving(event.GetId()); }, ID_EXTRA_SLIDER_FIRST,
+        ID_EXTRA_SLIDER_FIRST + LAST_EXTRA);
     form.Bind(
-        EVT_SLIDER_MOVED, [this](CControlEvent& event) { OnSliderChanged(event.GetId()); }, EXTRA_LEVEL_SLIDER,
-        EXTRA_LEVEL_SLIDER + LAST_EXTRA);
-    for (const int list : {INPUT_SOURCE_LIST, LEVEL_LIST})
+        EVT_SLIDER_MOVED, [this](CControlEvent& event) { OnSliderChanged(event.GetId()); }, ID_EXTRA_SLIDER_FIRST,
+        ID_EXTRA_SLIDER_FIRST + LAST_EXTRA);
+    for (const int list : {ID_INPUT_SOURCE, ID_LEVEL_LIST})
         BindDropListChoice(form, list, [this](int notifyId) { return OnDropListSelect(notifyId); });
 }
 
@@ -69,30 +70,30 @@ bool CMasterSection::StoreMasterVolume(int volume)
 
 void CMasterSection::OnMasterVolumeEdit()
 {
-    const int volume = m_Controls.Get<CNumSpin>(VOLUME_SPIN).GetPos();
-    m_Controls.Get<CBitmapSlider>(VOLUME_SLIDER).SetPos(volume);
+    const int volume = m_Controls.Get<CNumSpin>(ID_MASTER_SPIN).GetPos();
+    m_Controls.Get<CBitmapSlider>(ID_MASTER_SLIDER).SetPos(volume);
     if (!StoreMasterVolume(volume))
         return;
-    m_Controls.Get<CXPButton>(MUTE_BUTTON).SetState(MASTER_SOUND_ON);
+    m_Controls.Get<CXPButton>(ID_MASTER_MUTE).SetState(MASTER_SOUND_ON);
     m_Queue.SendCommand(SYS_MASTER, 0);
 }
 
 void CMasterSection::OnMasterVolumeSlider(bool bSettled)
 {
-    const int volume = m_Controls.Get<CBitmapSlider>(VOLUME_SLIDER).GetPos();
-    m_Controls.Get<CNumSpin>(VOLUME_SPIN).SetPos(volume);
+    const int volume = m_Controls.Get<CBitmapSlider>(ID_MASTER_SLIDER).GetPos();
+    m_Controls.Get<CNumSpin>(ID_MASTER_SPIN).SetPos(volume);
     if (StoreMasterVolume(volume)) {
-        m_Controls.Get<CXPButton>(MUTE_BUTTON).SetState(MASTER_SOUND_ON);
+        m_Controls.Get<CXPButton>(ID_MASTER_MUTE).SetState(MASTER_SOUND_ON);
         // A drag moves the volume many times a second: the poll sends the latest value.
         CKTV_Data::MarkMasterDirty();
     }
     if (bSettled)
-        m_Controls.Get<CNumEdit>(VOLUME_EDIT).SetFocus();
+        m_Controls.Get<CNumEdit>(ID_MASTER_EDIT).SetFocus();
 }
 
 void CMasterSection::OnMasterMuteButton()
 {
-    CXPButton& button = m_Controls.Get<CXPButton>(MUTE_BUTTON);
+    CXPButton& button = m_Controls.Get<CXPButton>(ID_MASTER_MUTE);
     const int state = button.GetState() ? MASTER_MUTED : MASTER_SOUND_ON;
     button.SetState(unsigned(state));
     {
@@ -107,11 +108,11 @@ void CMasterSection::OnMasterMuteButton()
 bool CMasterSection::OnDropListSelect(int notifyId)
 {
     int list = 0, offset = 0;
-    if (notifyId == INPUT_SOURCE_NOTIFY) {
-        list = INPUT_SOURCE_LIST;
+    if (notifyId == NOTIFY_INPUT_SOURCE) {
+        list = ID_INPUT_SOURCE;
         offset = SB_INPUT_SOURCE;
-    } else if (notifyId == LEVEL_NOTIFY) {
-        list = LEVEL_LIST;
+    } else if (notifyId == NOTIFY_LEVEL) {
+        list = ID_LEVEL_LIST;
         offset = SB_LEVEL_INDEX;
     } else {
         return false;
@@ -145,35 +146,35 @@ void CMasterSection::StoreExtraLevel(int i, int value)
 
 void CMasterSection::OnExtraLevelEdit(int i)
 {
-    const int value = m_Controls.Get<CNumSpin>(EXTRA_LEVEL_SPIN + i).GetPos();
-    m_Controls.Get<CBitmapSlider>(EXTRA_LEVEL_SLIDER + i).SetPos(value);
+    const int value = m_Controls.Get<CNumSpin>(ID_EXTRA_SPIN_FIRST + i).GetPos();
+    m_Controls.Get<CBitmapSlider>(ID_EXTRA_SLIDER_FIRST + i).SetPos(value);
     StoreExtraLevel(i, value);
 }
 
 void CMasterSection::SetExtraLevelFromSlider(int i)
 {
-    const int value = m_Controls.Get<CBitmapSlider>(EXTRA_LEVEL_SLIDER + i).GetPos();
-    m_Controls.Get<CNumSpin>(EXTRA_LEVEL_SPIN + i).SetPos(value);
+    const int value = m_Controls.Get<CBitmapSlider>(ID_EXTRA_SLIDER_FIRST + i).GetPos();
+    m_Controls.Get<CNumSpin>(ID_EXTRA_SPIN_FIRST + i).SetPos(value);
     StoreExtraLevel(i, value);
 }
 
 bool CMasterSection::OnSliderMoving(int id)
 {
-    if (id == VOLUME_SLIDER) {
+    if (id == ID_MASTER_SLIDER) {
         OnMasterVolumeSlider(false);
         return true;
     }
-    if (id < EXTRA_LEVEL_SLIDER || id > EXTRA_LEVEL_SLIDER + LAST_EXTRA)
+    if (id < ID_EXTRA_SLIDER_FIRST || id > ID_EXTRA_SLIDER_FIRST + LAST_EXTRA)
         return false;
-    SetExtraLevelFromSlider(id - EXTRA_LEVEL_SLIDER);
+    SetExtraLevelFromSlider(id - ID_EXTRA_SLIDER_FIRST);
     // The extra levels hand the focus to their edit whether moving or settled.
-    m_Controls.Get<CNumEdit>(id - EXTRA_LEVEL_SLIDER + EXTRA_LEVEL_EDIT).SetFocus();
+    m_Controls.Get<CNumEdit>(id - ID_EXTRA_SLIDER_FIRST + ID_EXTRA_EDIT_FIRST).SetFocus();
     return true;
 }
 
 bool CMasterSection::OnSliderChanged(int id)
 {
-    if (id == VOLUME_SLIDER) {
+    if (id == ID_MASTER_SLIDER) {
         OnMasterVolumeSlider(true);
         return true;
     }
@@ -203,7 +204,7 @@ void CMasterSection::OnDeviceMasterMute(WPARAM_T state)
         CommLock lock(g_csComm);
         g_SysBlock[SB_MASTER_MUTE] = std::uint8_t(state);
     }
-    m_Controls.Get<CXPButton>(MUTE_BUTTON).SetState(unsigned(state));
+    m_Controls.Get<CXPButton>(ID_MASTER_MUTE).SetState(unsigned(state));
 }
 
 void CMasterSection::OnDeviceInputSource(WPARAM_T source)
@@ -218,15 +219,15 @@ void CMasterSection::OnDeviceInputSource(WPARAM_T source)
             return;
         g_SysBlock[SB_INPUT_SOURCE] = g_InputSource;
     }
-    m_Controls.Get<CComBoxBtn>(INPUT_SOURCE_LIST).SetCurSel(int(source));
+    m_Controls.Get<CComBoxBtn>(ID_INPUT_SOURCE).SetCurSel(int(source));
 }
 
 // ---- refresh -----------------------------------------------------------------------------------------
 
 void CMasterSection::ShowMasterVolume(int volume)
 {
-    m_Controls.Get<CNumSpin>(VOLUME_SPIN).SetPos(volume);
-    m_Controls.Get<CBitmapSlider>(VOLUME_SLIDER).SetPos(volume);
+    m_Controls.Get<CNumSpin>(ID_MASTER_SPIN).SetPos(volume);
+    m_Controls.Get<CBitmapSlider>(ID_MASTER_SLIDER).SetPos(volume);
 }
 
 SystemBlock CMasterSection::TakeSystemBlock()
@@ -253,13 +254,13 @@ void CMasterSection::RefreshExtraLevels()
 
 void CMasterSection::ShowMaster(const SystemBlock& sys)
 {
-    m_Controls.Get<CXPButton>(MUTE_BUTTON).SetState(sys[SB_MASTER_MUTE]);
+    m_Controls.Get<CXPButton>(ID_MASTER_MUTE).SetState(sys[SB_MASTER_MUTE]);
     // A volume the slider cannot show leaves the controls as they are, without a message.
     const int volume = GetS16(sys.data() + SB_MASTER_VOLUME);
     if (IsShowableMasterVolume(WPARAM_T(volume)))
         ShowMasterVolume(volume);
-    m_Controls.Get<CComBoxBtn>(LEVEL_LIST).SetCurSel(sys[SB_LEVEL_INDEX]);
-    m_Controls.Get<CComBoxBtn>(INPUT_SOURCE_LIST).SetCurSel(sys[SB_INPUT_SOURCE]);
+    m_Controls.Get<CComBoxBtn>(ID_LEVEL_LIST).SetCurSel(sys[SB_LEVEL_INDEX]);
+    m_Controls.Get<CComBoxBtn>(ID_INPUT_SOURCE).SetCurSel(sys[SB_INPUT_SOURCE]);
 }
 
 void CMasterSection::ShowExtraLevels(const SystemBlock& sys)
@@ -268,7 +269,7 @@ void CMasterSection::ShowExtraLevels(const SystemBlock& sys)
         const int value = GetS16(sys.data() + ExtraLevelOffset(i));
         if (value < 0 || value > EXTRA_LEVEL_MAX)
             continue;
-        m_Controls.Get<CNumSpin>(EXTRA_LEVEL_SPIN + i).SetPos(value);
-        m_Controls.Get<CBitmapSlider>(EXTRA_LEVEL_SLIDER + i).SetPos(value);
+        m_Controls.Get<CNumSpin>(ID_EXTRA_SPIN_FIRST + i).SetPos(value);
+        m_Controls.Get<CBitmapSlider>(ID_EXTRA_SLIDER_FIRST + i).SetPos(value);
     }
 }

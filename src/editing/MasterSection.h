@@ -20,18 +20,6 @@ class wxWindow;
 
 class CMasterSection {
 public:
-    static constexpr int VOLUME_EDIT = 2225;
-    static constexpr int VOLUME_SPIN = 2226;
-    static constexpr int VOLUME_SLIDER = 2227;
-    static constexpr int MUTE_BUTTON = 2280;
-    static constexpr int INPUT_SOURCE_LIST = 2400;
-    static constexpr int LEVEL_LIST = 3416;
-    static constexpr int INPUT_SOURCE_NOTIFY = 3965;
-    static constexpr int LEVEL_NOTIFY = 3966;
-    static constexpr int EXTRA_LEVEL_SPIN = 8618;
-    static constexpr int EXTRA_LEVEL_EDIT = 8638;
-    static constexpr int EXTRA_LEVEL_SLIDER = 8658;
-
     CMasterSection(CFormControls& controls, IViewQueue& queue);
 
     // The section's notifications on the form (the controls' parent and the lists' owner)

@@ -9,19 +9,12 @@
 #include "controls/NumSpin.h"
 #include "editing/FStatic.h"
 #include "editing/FormControls.h"
-#include "editing/FormIds.h"
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
+#include "res/FormIds.h"
 
 namespace {
 
-constexpr int ID_ROW_FREQ_EDIT = 2332;
-constexpr int ID_ROW_Q_EDIT = 2342;
-constexpr int ID_ROW_GAIN_EDIT = 1004;
-constexpr int ID_ROW_FREQ_SPIN = 2352;
-constexpr int ID_ROW_Q_SPIN = 2362;
-constexpr int ID_ROW_GAIN_SPIN = 2372;
-constexpr int ID_ROW_BYPASS = 2321;
 constexpr int GAIN_POS_0DB = 200;
 constexpr int GAIN_POS_MAX = 400;
 constexpr int OWN_NODE_ONLY = 0;

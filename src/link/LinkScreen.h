@@ -15,11 +15,11 @@ using LinkMessageFunction = std::function<void(const std::string& text)>;
 
 class ILinkScreen {
 public:
-    // The link-mode buttons whose state decides which channel closes a link-mode transfer.
-    static constexpr int LINK_MODE_PAIR = 2247;
-    static constexpr int LINK_MODE_34 = 2248;
-    static constexpr int LINK_MODE_56 = 2249;
-    static constexpr int LINK_MODE_ALL = 2250;
+    // The link modes whose buttons' states decide which channel closes a link-mode transfer.
+    static constexpr int LINK_MODE_PAIR = 0;
+    static constexpr int LINK_MODE_34 = 1;
+    static constexpr int LINK_MODE_56 = 2;
+    static constexpr int LINK_MODE_ALL = 3;
 
     virtual ~ILinkScreen() = default;
 
@@ -36,8 +36,8 @@ public:
     // The link has closed: the preset-name edit emptied, the preset label showing the
     // model name, the level meter at level 0.
     virtual void ResetLinkDisplay() = 0;
-    // 1 when the link-mode button `id` is on.
-    virtual int IsLinkModeButtonOn(int id) = 0;
+    // 1 when the button of link mode `mode` (LINK_MODE_...) is on.
+    virtual int IsLinkModeButtonOn(int mode) = 0;
     // Asks for the all-presets file that a read-back of presets 1..6 is written to
     // (ChooseAllPresetsFile with ".sxba"); 0 when the user cancelled.
     virtual int ChooseAllPresetsFile() = 0;

@@ -9,6 +9,7 @@
 #include <wx/pen.h>
 
 #include "res/ArtPalette.h"
+#include "res/FormIds.h"
 #include "res/FormLayout.h"
 #include "res/SharedObjects.h"
 
@@ -69,6 +70,15 @@ int StripId(int base, int k)
     return base + k;
 }
 
+// The union of the rectangles of the controls first..first+count-1.
+wxRect RowUnion(int first, int count)
+{
+    wxRect all = FormPixelRect(first);
+    for (int id = first + 1; id < first + count; ++id)
+        all.Union(FormPixelRect(id));
+    return all;
+}
+
 // ---- the labels -----------------------------------------------------------------------------
 
 struct LabelStyle {
@@ -108,28 +118,29 @@ wxRect BoxAfter(const wxRect& control, int limitX)
 void LayOutTopBar(FormBackgroundLayout& layout)
 {
     layout.topBar = {0, 0, FORM_W, TOP_BAR_HEIGHT};
-    layout.buttonWells.push_back(Padded(FormPixelUnion({2065, 3415, 2247, 3418}), 4, 3));
-    layout.buttonWells.push_back(Padded(FormPixelUnion({2282, 2281}), 4, 3));
+    layout.buttonWells.push_back(
+        Padded(FormPixelUnion({ID_SETTINGS_MENU, ID_PRESET_MENU, ID_LINK_PAIRS, ID_MIXER}), 4, 3));
+    layout.buttonWells.push_back(Padded(FormPixelUnion({ID_MINIMIZE, ID_CLOSE}), 4, 3));
 
-    const wxRect connect = FormPixelRect(1413);
-    const wxRect volume = FormPixelRect(2225);
+    const wxRect connect = FormPixelRect(ID_CONNECT);
+    const wxRect volume = FormPixelRect(ID_MASTER_EDIT);
     const wxRect volumeLabel = BoxBefore(volume, 46);
     const int brandLeft = Right(connect) + 10;
     AddLabel(layout, "KRM-910", "KRM-910", Span(brandLeft, 0, volumeLabel.x - 4, TOP_BAR_HEIGHT),
              {LabelAlign::Left, 16, true, true});
     AddLabel(layout, "Volume", "音量", volumeLabel, BAR_LABEL);
-    AddLabel(layout, "Input", "输入", BoxBefore(FormPixelRect(2400), 50), BAR_LABEL);
-    AddLabel(layout, "Level", "等级", BoxBefore(FormPixelRect(3416), 50), BAR_LABEL);
+    AddLabel(layout, "Input", "输入", BoxBefore(FormPixelRect(ID_INPUT_SOURCE), 50), BAR_LABEL);
+    AddLabel(layout, "Level", "等级", BoxBefore(FormPixelRect(ID_LEVEL_LIST), 50), BAR_LABEL);
     layout.editWells.push_back(volume);
 }
 
 void LayOutStrip(FormBackgroundLayout& layout, int k, int bottomLimit)
 {
-    const wxRect select = FormPixelRect(StripId(6703, k));
-    const wxRect mute = FormPixelRect(StripId(6052, k));
-    const wxRect polarity = FormPixelRect(StripId(1944, k));
-    const wxRect slider = FormPixelRect(StripId(8650, k));
-    const wxRect gain = FormPixelRect(StripId(8630, k));
+    const wxRect select = FormPixelRect(StripId(ID_SELECT_FIRST, k));
+    const wxRect mute = FormPixelRect(StripId(ID_MUTE_FIRST, k));
+    const wxRect polarity = FormPixelRect(StripId(ID_POLARITY_FIRST, k));
+    const wxRect slider = FormPixelRect(StripId(ID_GAIN_SLIDER_FIRST, k));
+    const wxRect gain = FormPixelRect(StripId(ID_GAIN_EDIT_FIRST, k));
     const wxRect all = select.Union(mute).Union(polarity).Union(slider).Union(gain);
     const wxRect padded = Padded(all, PANEL_PAD_X, PANEL_PAD_Y);
     const wxRect strip = Span(std::max(padded.x, EDGE_MARGIN), std::max(padded.y, TOP_BAR_HEIGHT + PANEL_GAP),
@@ -161,9 +172,9 @@ void LayOutStrip(FormBackgroundLayout& layout, int k, int bottomLimit)
 
 void LayOutGraphFrame(FormBackgroundLayout& layout, const wxRect& eqHost)
 {
-    const wxRect graph = FormPixelRect(1000);
-    const wxRect curves = FormPixelUnion({2103, 2104, 2105, 2106, 2107, 2108, 2109});
-    const wxRect names = FormPixelUnion({2428, 2429, 2430, 2431, 2432, 2433, 2434});
+    const wxRect graph = FormPixelRect(ID_GRAPH);
+    const wxRect curves = RowUnion(ID_CURVE_FIRST, VISIBLE_STRIP_LABELS);
+    const wxRect names = RowUnion(ID_STRIP_LABEL_FIRST, VISIBLE_STRIP_LABELS);
     layout.graphFrame = Span(graph.x - 6, graph.y - PANEL_GAP, FORM_W - EDGE_MARGIN + 1, eqHost.y - PANEL_GAP - 1);
     const wxRect column = curves.Union(names);
     AddLabel(layout, "Curves", "曲线",
@@ -173,13 +184,13 @@ void LayOutGraphFrame(FormBackgroundLayout& layout, const wxRect& eqHost)
 
 void LayOutCrossover(FormBackgroundLayout& layout)
 {
-    const wxRect hpf = FormPixelUnion({5500, 5510, 5511});
-    const wxRect lpf = FormPixelUnion({5502, 5512, 5513});
+    const wxRect hpf = FormPixelUnion({ID_HPF_EDIT, ID_HPF_FAMILY, ID_HPF_SLOPE});
+    const wxRect lpf = FormPixelUnion({ID_LPF_EDIT, ID_LPF_FAMILY, ID_LPF_SLOPE});
     const wxRect all = hpf.Union(lpf);
     const wxRect box = Span(all.x - PANEL_PAD_X, layout.graphFrame.y, Right(all) + PANEL_PAD_X, Bottom(all) + 4);
     layout.crossover = box;
 
-    const wxRect hpfFreq = FormPixelRect(5500);
+    const wxRect hpfFreq = FormPixelRect(ID_HPF_EDIT);
     const int headTop = hpfFreq.y - 18;
     AddLabel(layout, "CROSSOVER", "分频器", {box.x + 8, box.y + 4, box.width - 16, 14}, HEADING);
     layout.crossoverDiagram = Span(all.x, box.y + 24, Right(all), headTop - 4);
@@ -193,18 +204,18 @@ void LayOutCrossover(FormBackgroundLayout& layout)
         const wxRect control = FormPixelRect(id);
         AddLabel(layout, en, cn, Span(middleLeft, control.y, middleRight, Bottom(control)), ROW_LABEL);
     };
-    row(5500, "Freq", "频率");
-    row(5511, "Slope", "斜率");
-    row(5510, "Type", "类型");
+    row(ID_HPF_EDIT, "Freq", "频率");
+    row(ID_HPF_SLOPE, "Slope", "斜率");
+    row(ID_HPF_FAMILY, "Type", "类型");
     layout.editWells.push_back(hpfFreq);
-    layout.editWells.push_back(FormPixelRect(5502));
+    layout.editWells.push_back(FormPixelRect(ID_LPF_EDIT));
 }
 
 // The speaker picture buttons that the form places (2707 and 2710 it does not).
 std::vector<wxRect> SpeakerPlaces()
 {
     std::vector<wxRect> places;
-    for (int id = 2700; id <= 2717; ++id) {
+    for (int id = ID_PICTURE_FIRST; id < ID_PICTURE_FIRST + SPEAKER_POSITIONS; ++id) {
         const FormControl* control = FindFormControl(id);
         if (control && control->visible)
             places.push_back(FormPixelRect(*control));
@@ -219,13 +230,14 @@ void LayOutCar(FormBackgroundLayout& layout)
         speakers = speakers.IsEmpty() ? place : speakers.Union(place);
     // The body holds every speaker place; it starts under the crossover box and ends above
     // the lowest row of delay edits.
-    const wxRect lowestDelays = FormPixelUnion({2592, 2593, 2594});
+    const wxRect lowestDelays =
+        FormPixelUnion({ID_DELAY_EDIT_FIRST + 12, ID_DELAY_EDIT_FIRST + 13, ID_DELAY_EDIT_FIRST + 14});
     layout.car = Span(speakers.x - 3, Bottom(layout.crossover) + 6, Right(speakers) + 1, lowestDelays.y - 3);
 
     // The unit names beside the delay-unit buttons, left to right cm, ms, inch.
-    const wxRect cm = FormPixelRect(2286);
-    const wxRect ms = FormPixelRect(2285);
-    const wxRect inch = FormPixelRect(2287);
+    const wxRect cm = FormPixelRect(ID_UNIT_CM);
+    const wxRect ms = FormPixelRect(ID_UNIT_MS);
+    const wxRect inch = FormPixelRect(ID_UNIT_INCH);
     AddLabel(layout, "cm", "厘米", BoxAfter(cm, ms.x - 4), {LabelAlign::Left, 12, false, true});
     AddLabel(layout, "ms", "毫秒", BoxAfter(ms, inch.x - 4), {LabelAlign::Left, 12, false, true});
     AddLabel(layout, "inch", "英寸", BoxAfter(inch, Right(layout.crossover)), {LabelAlign::Left, 12, false, true});
@@ -234,14 +246,14 @@ void LayOutCar(FormBackgroundLayout& layout)
 void LayOutEqArea(FormBackgroundLayout& layout, const wxRect& eqHost)
 {
     layout.eqArea = Padded(eqHost, PANEL_GAP, PANEL_GAP);
-    const wxRect tools = FormPixelUnion({2331, 2388});
+    const wxRect tools = FormPixelUnion({ID_EQ_RESET, ID_ALL_BYPASS});
     layout.eqTools = Span(layout.crossover.x, tools.y - PANEL_PAD_Y, Right(layout.crossover), Bottom(layout.eqArea));
 }
 
 FormBackgroundLayout LayOut()
 {
     FormBackgroundLayout layout;
-    const wxRect eqHost = FormPixelRect(1368);
+    const wxRect eqHost = FormPixelRect(ID_EQ_HOST);
     LayOutTopBar(layout);
     LayOutGraphFrame(layout, eqHost);
     for (int k = 0; k < FORM_STRIPS; ++k)
@@ -284,7 +296,7 @@ void DrawTopBar(wxGraphicsContext& gc, const FormBackgroundLayout& layout)
     gc.SetPen(wxPen(ART_PANEL_EDGE, 1));
     gc.StrokeLine(bar.x, Bottom(bar) - 0.5, Right(bar), Bottom(bar) - 0.5);
     // The accent mark before the brand.
-    const wxRect connect = FormPixelRect(1413);
+    const wxRect connect = FormPixelRect(ID_CONNECT);
     FillRect(gc, {Right(connect) + 4, 8, 2, TOP_BAR_HEIGHT - 16}, ART_ACCENT);
     for (const wxRect& well : layout.buttonWells)
         DrawWell(gc, well, ART_PANEL_CORNER);
@@ -293,7 +305,7 @@ void DrawTopBar(wxGraphicsContext& gc, const FormBackgroundLayout& layout)
 void DrawCurveColumn(wxGraphicsContext& gc, const FormBackgroundLayout& layout)
 {
     // A hairline sets the curve buttons' column apart from the plot.
-    const wxRect graph = FormPixelRect(1000);
+    const wxRect graph = FormPixelRect(ID_GRAPH);
     gc.SetPen(wxPen(ART_PANEL_EDGE, 1));
     const double x = Right(graph) + 2.5;
     gc.StrokeLine(x, layout.graphFrame.y + 6, x, Bottom(layout.graphFrame) - 6);
@@ -306,8 +318,8 @@ void DrawCrossoverDiagram(wxGraphicsContext& gc, const FormBackgroundLayout& lay
     const wxRect& d = layout.crossoverDiagram;
     if (d.IsEmpty())
         return;
-    const wxRect hpf = FormPixelUnion({5500, 5510, 5511});
-    const wxRect lpf = FormPixelUnion({5502, 5512, 5513});
+    const wxRect hpf = FormPixelUnion({ID_HPF_EDIT, ID_HPF_FAMILY, ID_HPF_SLOPE});
+    const wxRect lpf = FormPixelUnion({ID_LPF_EDIT, ID_LPF_FAMILY, ID_LPF_SLOPE});
     gc.SetPen(wxPen(ART_PANEL_EDGE.ChangeLightness(115), 1, wxPENSTYLE_DOT));
     for (int i = 0; i <= 3; ++i) {
         const double y = d.y + 4 + (d.height - 8) * i / 3.0 + 0.5;
@@ -396,8 +408,8 @@ void DrawCar(wxGraphicsContext& gc, const FormBackgroundLayout& layout)
 
     // The cabin floor, the windscreen ahead of the dashboard's speakers and the rear
     // window ahead of the boot with the subwoofers.
-    const wxRect dash = FormPixelUnion({2715, 2716, 2717});
-    const wxRect subs = FormPixelUnion({2712, 2713, 2714});
+    const wxRect dash = FormPixelUnion({ID_PICTURE_FIRST + 15, ID_PICTURE_FIRST + 16, ID_PICTURE_FIRST + 17});
+    const wxRect subs = FormPixelUnion({ID_PICTURE_FIRST + 12, ID_PICTURE_FIRST + 13, ID_PICTURE_FIRST + 14});
     gc.SetBrush(wxBrush(CAR_CABIN));
     gc.SetPen(wxPen(CAR_EDGE.ChangeLightness(80), 1));
     gc.DrawRoundedRectangle(x0 + 10.5, dash.y + 0.5, w - 21, subs.y - 12 - dash.y, 8);
@@ -410,9 +422,9 @@ void DrawCar(wxGraphicsContext& gc, const FormBackgroundLayout& layout)
     gc.DrawRoundedRectangle(x1 - 0.5, dash.y - 3.5, 6, 5, 2);
 
     // Seats: two in front, a bench behind, between the door speakers.
-    const wxRect frontLeft = FormPixelUnion({2700, 2702, 2704});
-    const wxRect rearLeft = FormPixelUnion({2706, 2708});
-    const double seatsLeft = Right(frontLeft) + 8, seatsRight = FormPixelRect(2701).x - 8;
+    const wxRect frontLeft = FormPixelUnion({ID_PICTURE_FIRST, ID_PICTURE_FIRST + 2, ID_PICTURE_FIRST + 4});
+    const wxRect rearLeft = FormPixelUnion({ID_PICTURE_FIRST + 6, ID_PICTURE_FIRST + 8});
+    const double seatsLeft = Right(frontLeft) + 8, seatsRight = FormPixelRect(ID_PICTURE_FIRST + 1).x - 8;
     const double seatW = (seatsRight - seatsLeft - 10) / 2;
     DrawSeat(gc, seatsLeft, frontLeft.y + 10, seatW, 40);
     DrawSeat(gc, seatsRight - seatW, frontLeft.y + 10, seatW, 40);

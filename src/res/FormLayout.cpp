@@ -2,46 +2,48 @@
 
 #include <algorithm>
 
+#include "model/DataDefine.h"
 #include "res/ArtTable.h"
+#include "res/FormIds.h"
 
 namespace {
 
-// Controls first..last wear face + step x (id - first); the faces are the first pictures
-// of the skins the form's set-up gives them.
+// Controls first..first+count-1 wear face + step x (id - first); the faces are the first
+// pictures of the skins the form's set-up gives them.
 struct FaceRun {
-    int first, last;
+    int first, count;
     int face;
     int step;
 };
 
 constexpr FaceRun FACES[] = {
-    {1413, 1413, 8753, 0},  // connect
-    {2227, 2227, 394, 0},   // master slider's channel
-    {2280, 2280, 238, 0},   // master mute
-    {2400, 2400, 240, 0},   // input source list
-    {3416, 3416, 240, 0},   // level list
-    {2065, 2065, 766, 0},   // settings
-    {3415, 3415, 771, 0},   // presets
-    {2247, 2247, 767, 0},   // link
-    {3418, 3418, 773, 0},   // mixer
-    {2282, 2282, 444, 0},   // minimise
-    {2281, 2281, 446, 0},   // close
-    {6703, 6714, 656, 1},   // channel select
-    {6052, 6059, 235, 0},   // mutes
-    {1944, 1951, 3320, 0},  // polarity
-    {8650, 8657, 283, 0},   // gain sliders' channels
-    {8658, 8660, 764, 0},   // extra levels' channels
-    {2103, 2114, 684, 0},   // curve buttons
-    {5510, 5513, 240, 0},   // crossover family and slope lists
-    {2331, 2331, 553, 0},   // EQ reset
-    {2388, 2388, 549, 0},   // all bypass
-    {2285, 2287, 686, 0},   // delay units
+    {ID_CONNECT, 1, 8753, 0},                       // connect
+    {ID_MASTER_SLIDER, 1, 394, 0},                  // master slider's channel
+    {ID_MASTER_MUTE, 1, 238, 0},                    // master mute
+    {ID_INPUT_SOURCE, 1, 240, 0},                   // input source list
+    {ID_LEVEL_LIST, 1, 240, 0},                     // level list
+    {ID_SETTINGS_MENU, 1, 766, 0},                  // settings
+    {ID_PRESET_MENU, 1, 771, 0},                    // presets
+    {ID_LINK_PAIRS, 1, 767, 0},                     // link
+    {ID_MIXER, 1, 773, 0},                          // mixer
+    {ID_MINIMIZE, 1, 444, 0},                       // minimise
+    {ID_CLOSE, 1, 446, 0},                          // close
+    {ID_SELECT_FIRST, SELECT_BUTTONS, 656, 1},      // channel select
+    {ID_MUTE_FIRST, OUTPUT_COUNT, 235, 0},          // mutes
+    {ID_POLARITY_FIRST, OUTPUT_COUNT, 3320, 0},     // polarity
+    {ID_GAIN_SLIDER_FIRST, OUTPUT_COUNT, 283, 0},   // gain sliders' channels
+    {ID_EXTRA_SLIDER_FIRST, EXTRA_LEVELS, 764, 0},  // extra levels' channels
+    {ID_CURVE_FIRST, CURVE_BUTTONS, 684, 0},        // curve buttons
+    {ID_HPF_FAMILY, 4, 240, 0},                     // crossover family and slope lists
+    {ID_EQ_RESET, 1, 553, 0},                       // EQ reset
+    {ID_ALL_BYPASS, 1, 549, 0},                     // all bypass
+    {ID_UNIT_MS, 3, 686, 0},                        // delay units
 };
 
 // The tweeter places of the car picture; the other speakers wear the cone.
 bool IsTweeterPlace(int id)
 {
-    const int k = id - 2700;
+    const int k = id - ID_PICTURE_FIRST;
     return k == 0 || k == 1 || k == 6 || k == 9 || k == 17;
 }
 
@@ -49,10 +51,10 @@ bool IsTweeterPlace(int id)
 
 int FormFaceId(int id)
 {
-    if (id >= 2700 && id <= 2717)
+    if (id >= ID_PICTURE_FIRST && id < ID_PICTURE_FIRST + SPEAKER_POSITIONS)
         return IsTweeterPlace(id) ? 434 : 432;
     for (const FaceRun& run : FACES)
-        if (id >= run.first && id <= run.last)
+        if (id >= run.first && id < run.first + run.count)
             return run.face + run.step * (id - run.first);
     return 0;
 }

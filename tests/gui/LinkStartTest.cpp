@@ -18,7 +18,6 @@
 #include "app/MainFrm.h"
 #include "controls/XPButton.h"
 #include "editing/FStatic.h"
-#include "editing/FormIds.h"
 #include "gui/GuiSupport.h"
 #include "gui/MessageBoxHook.h"
 #include "link/DeviceMessages.h"
@@ -29,6 +28,7 @@
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
+#include "res/FormIds.h"
 #include "support/LinkTestRig.h"
 
 namespace {

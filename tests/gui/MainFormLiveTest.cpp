@@ -19,7 +19,6 @@
 #include "controls/ComBoxBtn.h"
 #include "controls/NumEdit.h"
 #include "controls/XPButton.h"
-#include "editing/FormIds.h"
 #include "gui/GuiSupport.h"
 #include "gui/MessageBoxHook.h"
 #include "gui/MouseDrive.h"
@@ -29,6 +28,7 @@
 #include "model/DataDefine.h"
 #include "model/KTV_OutData.h"
 #include "model/SharedDefine.h"
+#include "res/FormIds.h"
 #include "support/LinkTestRig.h"
 
 namespace {

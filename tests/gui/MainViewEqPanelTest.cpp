@@ -10,7 +10,6 @@
 #include "controls/BitButton.h"
 #include "controls/NumEdit.h"
 #include "controls/XPButton.h"
-#include "editing/FormIds.h"
 #include "editing/OutputDlg.h"
 #include "gui/GuiSupport.h"
 #include "gui/MainViewRig.h"
@@ -20,6 +19,7 @@
 #include "model/KTV_Data.h"
 #include "model/KTV_OutData.h"
 #include "model/SharedDefine.h"
+#include "res/FormIds.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include "controls/NumEdit.h"
 #include "controls/XPButton.h"
 #include "editing/FStatic.h"
-#include "editing/FormIds.h"
 #include "gui/GuiSupport.h"
 #include "gui/MainViewRig.h"
 #include "gui/MouseDrive.h"
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
 #include "model/SharedDefine.h"
+#include "res/FormIds.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "controls/BtnPng.h"
 #include "controls/NumEdit.h"
 #include "controls/XPButton.h"
-#include "editing/FormIds.h"
 #include "editing/OutputDlg.h"
 #include "gui/GuiSupport.h"
 #include "gui/MainViewRig.h"
@@ -27,6 +26,7 @@
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
 #include "model/SharedDefine.h"
+#include "res/FormIds.h"
 
 namespace {
 

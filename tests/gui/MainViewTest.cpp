@@ -21,13 +21,13 @@
 #include "controls/XPButton.h"
 #include "editing/DelayControls.h"
 #include "editing/FStatic.h"
-#include "editing/FormIds.h"
 #include "gui/FormClassCheck.h"
 #include "gui/GuiSupport.h"
 #include "gui/MainViewRig.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
 #include "res/Art.h"
+#include "res/FormIds.h"
 #include "res/FormMap.h"
 
 namespace {
@@ -285,7 +285,7 @@ TEST_F(MainViewTest, ALanguageSwitchShowsOnlyStatusRowsTheListsHave)
 
 TEST_F(MainViewTest, WithInchesALanguageSwitchKeepsTheDelayUnitRowTheListHad)
 {
-    for (int button : {CDelayControls::UNIT_CM_BUTTON, CDelayControls::UNIT_INCH_BUTTON}) {
+    for (int button : {ID_UNIT_CM, ID_UNIT_INCH}) {
         wxCommandEvent click(wxEVT_BUTTON, button);
         view->GetEventHandler()->ProcessEvent(click);
     }

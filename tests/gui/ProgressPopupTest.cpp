@@ -15,12 +15,12 @@
 #include "app/MainFrm.h"
 #include "controls/MyProgressCtrl.h"
 #include "dialogs/DisplayDlg.h"
-#include "editing/FormIds.h"
 #include "gui/GuiSupport.h"
 #include "gui/MessageBoxHook.h"
 #include "link/LinkGlobals.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
+#include "res/FormIds.h"
 #include "support/LinkTestRig.h"
 
 namespace {

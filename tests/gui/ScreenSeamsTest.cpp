@@ -14,6 +14,7 @@
 
 #include "controls/Messages.h"
 #include "controls/PopupMenu.h"
+#include "controls/XPButton.h"
 #include "editing/ViewHost.h"
 #include "gui/GuiSupport.h"
 #include "gui/MainViewRig.h"
@@ -24,6 +25,7 @@
 #include "model/KTV_Data.h"
 #include "model/KTV_OutData.h"
 #include "model/SharedDefine.h"
+#include "res/FormIds.h"
 #include "support/MessagesRecorder.h"
 #include "support/PopupMenuRecorder.h"
 
@@ -210,6 +212,15 @@ TEST_F(ViewHostOnline, ACopiedChannelReachesTheProcessor)
     EXPECT_TRUE(PumpUntil([&] { return ProcessorGain(4) == 23; }, 5000))
         << "the processor's output 4 has gain " << ProcessorGain(4);
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(ViewHostOnline, ACopyToTheEndOfTheOnLinkModeHoldsTheLinkUntilItsReply)
+{
+    IViewHost& host = *g_pMainView;
+    g_pMainView->Controls().Get<CXPButton>(ID_LINK_PAIRS).SetState(1);
+    host.CopyChannel(0, 1);
+    EXPECT_EQ(g_bLinkBusy.load(), 1) << "the pair link's transfer ends with output 1";
+    EXPECT_TRUE(PumpUntil([] { return g_bLinkBusy == 0; }, 5000));
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ public:
         onlineAtRefresh = g_bOnline.load();
     }
     void ResetLinkDisplay() override { Record("reset display"); }
-    int IsLinkModeButtonOn(int id) override { return buttonsOn.count(id) ? 1 : 0; }
+    int IsLinkModeButtonOn(int mode) override { return buttonsOn.count(mode) ? 1 : 0; }
     int ChooseAllPresetsFile() override
     {
         Record("choose file");
