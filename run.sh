@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/install-udev-rule.sh || true
-scripts/build.sh build -DBUILD_GUI=ON
+scripts/build.sh build --target carvela -DBUILD_GUI=ON
 exec build/carvela "$@"

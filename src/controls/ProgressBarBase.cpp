@@ -5,7 +5,9 @@ CProgressBarBase::CProgressBarBase(wxWindow* parent, wxWindowID id, const wxPoin
       m_shown(m_store.Read())
 {
     m_pPoll = ControlClock().MakeTimer([this] { Sync(); });
-    m_pPoll->Start(POLL_MS);
+    // Any thread's write: the bar looks again on the user-interface thread.
+    m_store.SetWake([this] { CallAfter([this] { Resume(); }); });
+    Rest();
 }
 
 void CProgressBarBase::SetRange(int lower, int upper)
@@ -29,8 +31,28 @@ int CProgressBarBase::StorePos(int position)
 void CProgressBarBase::Sync()
 {
     const ProgressReading reading = m_store.Read();
-    if (reading == m_shown)
+    if (reading == m_shown) {
+        if (++m_nQuietPolls >= QUIET_POLLS)
+            Rest();
         return;
+    }
+    m_nQuietPolls = 0;
     m_shown = reading;
     RedrawNow();
+}
+
+void CProgressBarBase::Rest()
+{
+    m_pPoll->Stop();
+    m_store.ArmWake();
+    if (m_store.Read() != m_shown)
+        Resume();
+}
+
+void CProgressBarBase::Resume()
+{
+    m_nQuietPolls = 0;
+    if (!m_pPoll->IsRunning())
+        m_pPoll->Start(POLL_MS);
+    Sync();
 }

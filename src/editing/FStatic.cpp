@@ -91,7 +91,6 @@ void CFStatic::ComputeLayout()
         m_pData->SetCurveRect(m_rcPlot);
     MakePlotLayers();
     m_plotBuffer = wxBitmap();
-    m_pNotifyTimer->Start(NOTIFY_TICK_MS);
 }
 
 CFilter* CFStatic::Node(int index) const
@@ -353,16 +352,23 @@ void CFStatic::DragCrossover(CFilter& node, CPoint pt, bool alwaysRedraw)
 void CFStatic::TakeDragResult(int result)
 {
     m_bDragResult = result;
-    if (result)
-        m_bChanged = 1;
+    if (!result)
+        return;
+    m_bChanged = 1;
+    // The timer runs only while a change waits for its notice, so an idle graph never wakes.
+    if (!m_pNotifyTimer->IsRunning())
+        m_pNotifyTimer->Start(NOTIFY_TICK_MS);
 }
 
 // ---- notification ------------------------------------------------------------------------------------
 
 void CFStatic::OnNotifyTick()
 {
-    if (!m_pOwner || !m_bChanged)
+    if (!m_pOwner || !m_bChanged) {
+        // Nothing changed for a whole tick: the drag has paused or ended.
+        m_pNotifyTimer->Stop();
         return;
+    }
     m_bChanged = 0;
     PostToWindow(*m_pOwner, *this, EVT_EQ_CURVE_CHANGED, m_nNotifyNode, m_nChannelCode);
 }

@@ -357,6 +357,28 @@ TEST_F(EqGraphTest, ChangesWithinOneTickGiveOneNoticeAndTheReleaseGivesTheLast)
     EXPECT_EQ(Arrived().size(), 2u);
 }
 
+TEST_F(EqGraphTest, TheNoticeTimerRunsOnlyWhileAChangeWaitsForItsNotice)
+{
+    ShowOutput(0);
+    EXPECT_EQ(fake.clock.RunningTimers(), 0) << "an idle graph wakes the program";
+    CFilter& band = NodeOf(0, 12);
+    const wxPoint from = Centre(band);
+    Grab(from);
+    MoveHeld(*graph, wxPoint(from.x + 20, from.y - 20));
+    EXPECT_EQ(fake.clock.RunningTimers(), 1) << "a change waits for no notice";
+    fake.clock.Advance(CFStatic::NOTIFY_TICK_MS);
+    EXPECT_EQ(Arrived().size(), 1u);
+    // A pause in the drag: one tick finds nothing new and the timer rests until the next move.
+    fake.clock.Advance(CFStatic::NOTIFY_TICK_MS);
+    EXPECT_EQ(fake.clock.RunningTimers(), 0);
+    MoveHeld(*graph, wxPoint(from.x + 40, from.y - 30));
+    fake.clock.Advance(CFStatic::NOTIFY_TICK_MS);
+    EXPECT_EQ(Arrived().size(), 2u) << "the move after the pause gave no notice";
+    Release(*graph, wxPoint(from.x + 40, from.y - 30));
+    fake.clock.Advance(CFStatic::NOTIFY_TICK_MS);
+    EXPECT_EQ(fake.clock.RunningTimers(), 0);
+}
+
 TEST_F(EqGraphTest, AChannelChangeWithinTheTickDeliversTheOldChannelsChangeFirst)
 {
     ShowOutput(3);

@@ -15,6 +15,7 @@
 #include "controls/MyProgressCtrl.h"
 #include "controls/SkinPanel.h"
 #include "editing/ProgressSinkAdapter.h"
+#include "gui/FakeControlClock.h"
 #include "gui/GuiSupport.h"
 #include "model/SharedDefine.h"
 
@@ -156,6 +157,31 @@ TEST_F(ProgressBarTest, AWorkerThreadsPositionsReachTheBarInOrder)
     EXPECT_EQ(shown.back(), N);
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
     EXPECT_GT(shown.size(), 2u);  // moved while the worker ran, not only at its end
+}
+
+TEST(ProgressBarTimer, RestsWhileNothingMovesAndWakesAtAnotherThreadsWrite)
+{
+    ScopedFakeControlClock fake;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bar", wxPoint(0, 0), wxSize(400, 100));
+    auto* bar = new CGradientProgressCtrl(frame, 1414, wxPoint(10, 10), wxSize(300, 20));
+    bar->SetRange(0, 100);
+    PumpEvents(20);
+    fake.clock.Advance(CProgressBarBase::QUIET_POLLS * CProgressBarBase::POLL_MS);
+    EXPECT_FALSE(bar->IsPolling()) << "a bar that does not move keeps its timer running";
+    EXPECT_EQ(fake.clock.RunningTimers(), 0);
+
+    CProgressSinkAdapter sink(bar->Store());
+    std::thread([&] { sink.SetPos(30); }).join();
+    PumpUntil([&] { return bar->IsPolling(); }, 2000);
+    EXPECT_TRUE(bar->IsPolling()) << "the write did not wake the bar";
+    EXPECT_EQ(bar->Shown().position, 30);
+    std::thread([&] { sink.SetPos(60); }).join();
+    fake.clock.Advance(CProgressBarBase::POLL_MS);
+    EXPECT_EQ(bar->Shown().position, 60);
+    fake.clock.Advance(CProgressBarBase::QUIET_POLLS * CProgressBarBase::POLL_MS);
+    EXPECT_FALSE(bar->IsPolling());
+    frame->Destroy();
+    PumpUntilNoWindows();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ void CProgressPosition::SetRange(int lower, int upper)
 {
     m_range.store(Pack(lower, upper), std::memory_order_release);
     m_position.store(lower, std::memory_order_release);
+    Wake();
 }
 
 int CProgressPosition::SetPos(int position)
@@ -28,7 +29,24 @@ int CProgressPosition::SetPos(int position)
     const std::uint64_t range = m_range.load(std::memory_order_acquire);
     const int lower = Lower(range);
     const int limited = std::clamp(position, lower, std::max(lower, Upper(range)));
-    return m_position.exchange(limited, std::memory_order_acq_rel);
+    const int previous = m_position.exchange(limited, std::memory_order_acq_rel);
+    Wake();
+    return previous;
+}
+
+// The fences order each side's write before its read of the other's: either the writer
+// finds the wake armed, or the reader that armed it finds the new value.
+void CProgressPosition::ArmWake()
+{
+    m_bWakeArmed.store(true);
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+}
+
+void CProgressPosition::Wake()
+{
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (m_wake && m_bWakeArmed.exchange(false))
+        m_wake();
 }
 
 ProgressReading CProgressPosition::Read() const
