@@ -112,9 +112,9 @@ void CFontStatic::Render(wxDC& dc)
     dc.SetTextForeground(m_textColour);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     const wxString text = GetLabel();
-    const wxSize extent = dc.GetTextExtent(text);
+    const wxSize extent = m_textPicture.Extent(dc, text);
     const int x = m_bLeft ? 0 : m_bRight ? size.x - extent.x : (size.x - extent.x) / 2;
-    dc.DrawText(text, x, (size.y - extent.y) / 2);
+    m_textPicture.Draw(dc, text, x, (size.y - extent.y) / 2);
 }
 
 void CFontStatic::OnLeftDown(wxMouseEvent& event)

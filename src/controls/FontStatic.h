@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include "controls/SkinControl.h"
+#include "controls/TextCache.h"
 
 // Style bits of SetStyleFlags.
 constexpr unsigned long FS_NOT_BOLD = 0x01;
@@ -64,4 +65,5 @@ private:
     int m_nNumberMax = 0;
     int m_nNumberOffset = 0;
     wxString m_numberUnit;
+    CTextCache m_textPicture;
 };

@@ -67,8 +67,8 @@ void CMuteStatic::Render(wxDC& dc)
     dc.SetTextForeground(m_bOn ? m_textOn : m_textOff);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     const wxString& text = m_bOn ? m_on : m_off;
-    const wxSize extent = dc.GetTextExtent(text);
-    dc.DrawText(text, (size.x - extent.x) / 2, (size.y - extent.y) / 2);
+    const wxSize extent = m_textPicture.Extent(dc, text);
+    m_textPicture.Draw(dc, text, (size.x - extent.x) / 2, (size.y - extent.y) / 2);
 }
 
 void CMuteStatic::OnLeftDown(wxMouseEvent& event)

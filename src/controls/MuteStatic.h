@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include "controls/SkinControl.h"
+#include "controls/TextCache.h"
 
 class CMuteStatic : public CSkinControl {
 public:
@@ -37,4 +38,5 @@ private:
     int m_nFontHeight = 16;
     int m_nFontWeight = 900;
     int m_nLanguage = 0;
+    CTextCache m_textPicture;
 };

@@ -222,9 +222,9 @@ void CNumEdit::Render(wxDC& dc)
     wxDCClipper clip(dc, area);
     // Where the native entry puts it: at the left edge or centred, and centred in the
     // height (a half pixel rounded towards the middle).
-    const wxSize extent = dc.GetTextExtent(shown);
+    const wxSize extent = m_textPicture.Extent(dc, shown);
     const int x = HasFlag(wxTE_CENTRE) ? (area.width - extent.x) / 2 : 0;
-    dc.DrawText(shown, x, (area.height - extent.y) / 2);
+    m_textPicture.Draw(dc, shown, x, (area.height - extent.y) / 2);
 }
 
 void CNumEdit::SetFocus()

@@ -23,6 +23,7 @@
 
 #include "controls/FocusLook.h"
 #include "controls/SkinControl.h"
+#include "controls/TextCache.h"
 #include "controls/logic/NumEditState.h"
 
 class CNumEdit : public CSkinControl, public IFocusLook {
@@ -93,4 +94,5 @@ private:
     IFocusLook* m_pBuddySlider = nullptr;
     bool m_bFocusLook = false;
     bool m_bColouring = true;
+    CTextCache m_textPicture;
 };

@@ -2,6 +2,7 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 
 CSkinPanel::CSkinPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxPanel(parent, id, pos, size, wxTAB_TRAVERSAL | wxBORDER_NONE)
@@ -55,10 +56,29 @@ const wxBitmap& CSkinPanel::Picture()
 
 void CSkinPanel::PaintBackgroundUnder(wxDC& dc, const wxRect& rectInParent)
 {
+    DrawPictureArea(dc, rectInParent, wxPoint(0, 0));
+}
+
+void CSkinPanel::DrawPictureArea(wxDC& dc, const wxRect& area, const wxPoint& to)
+{
     const wxBitmap& picture = Picture();
+    // Through the graphics context the picture is copied from a surface made once, only
+    // where the clip lets it; a blit would first copy the area into a bitmap of its own
+    // and make a surface of that, for every control on every paint.
+    if (wxGraphicsContext* context = dc.GetGraphicsContext()) {
+        if (!m_contextPictureOf.IsSameAs(picture)) {
+            m_contextPicture = context->GetRenderer()->CreateBitmap(picture);
+            m_contextPictureOf = picture;
+        }
+        context->PushState();
+        context->Clip(to.x, to.y, area.width, area.height);
+        context->DrawBitmap(m_contextPicture, to.x - area.x, to.y - area.y, picture.GetWidth(), picture.GetHeight());
+        context->PopState();
+        return;
+    }
     wxMemoryDC source;
     source.SelectObjectAsSource(picture);
-    dc.Blit(0, 0, rectInParent.width, rectInParent.height, &source, rectInParent.x, rectInParent.y);
+    dc.Blit(to.x, to.y, area.width, area.height, &source, area.x, area.y);
 }
 
 void CSkinPanel::OnPaint(wxPaintEvent&)
@@ -67,9 +87,7 @@ void CSkinPanel::OnPaint(wxPaintEvent&)
     // and copying the whole picture for each would make a full refresh of a form slow.
     wxAutoBufferedPaintDC dc(this);
     const wxRect area = GetUpdateRegion().GetBox();
-    wxMemoryDC source;
-    source.SelectObjectAsSource(Picture());
-    dc.Blit(area.x, area.y, area.width, area.height, &source, area.x, area.y);
+    DrawPictureArea(dc, area, area.GetPosition());
 }
 
 void CSkinPanel::OnSize(wxSizeEvent& event)

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <wx/bitmap.h>
+#include <wx/graphics.h>
 #include <wx/panel.h>
 
 #include "controls/SkinParent.h"
@@ -27,10 +28,16 @@ public:
 
 private:
     const wxBitmap& Picture();
+    // The picture's area drawn into dc with its top-left corner at `to`.
+    void DrawPictureArea(wxDC& dc, const wxRect& area, const wxPoint& to);
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
 
     wxBitmap m_picture;  // made from the painter or the given bitmap, the panel's size
     wxBitmap m_given;
     std::function<void(wxDC&, const wxSize&)> m_painter;
+    // The picture as the graphics contexts draw it, and the picture it was made from
+    // (held, so that a new picture is never taken for the old one).
+    wxGraphicsBitmap m_contextPicture;
+    wxBitmap m_contextPictureOf;
 };

@@ -1,0 +1,29 @@
+#pragma once
+// One control's text in its font and colour, measured and drawn once for each change of
+// any of them and then copied. Laying a text out and shaping it costs more than drawing
+// the rest of a small control, and a control draws the same text again on every expose:
+// a full repaint of a form of many edits and labels spent most of its time there.
+// User-interface thread only.
+
+#include <wx/bitmap.h>
+#include <wx/colour.h>
+#include <wx/dc.h>
+#include <wx/font.h>
+#include <wx/string.h>
+
+class CTextCache {
+public:
+    // The text's size in the device context's current font.
+    wxSize Extent(wxDC& dc, const wxString& text);
+    // Draws the text with its top-left corner at (x, y), as dc.DrawText does, in the
+    // device context's font and text colour.
+    void Draw(wxDC& dc, const wxString& text, int x, int y);
+
+private:
+    wxString m_text;
+    wxFont m_font;
+    wxSize m_extent;
+    bool m_bMeasured = false;
+    wxColour m_colour;
+    wxBitmap m_picture;  // the text over transparency; made at the first Draw
+};
