@@ -27,9 +27,11 @@ wxBitmap CSkinControl::RenderToBitmap()
 
 wxVisualAttributes CSkinControl::GetDefaultAttributes() const
 {
-    if (!m_defaultAttributes)
-        m_defaultAttributes = wxControl::GetDefaultAttributes();
-    return *m_defaultAttributes;
+    // Every skinned control is the same kind of toolkit widget, so the theme gives them all
+    // the same attributes: read once for the program, from the first control that asks.
+    // Never destroyed: its font and colours must not be released after the toolkit's end.
+    static const auto* attributes = new wxVisualAttributes(wxControl::GetDefaultAttributes());
+    return *attributes;
 }
 
 void CSkinControl::PaintParentUnder(wxDC& dc) const

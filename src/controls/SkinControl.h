@@ -7,8 +7,6 @@
 // screen shows the change when the call returns); never draw outside Render.
 // User-interface thread only.
 
-#include <optional>
-
 #include <wx/bitmap.h>
 #include <wx/control.h>
 #include <wx/dc.h>
@@ -42,7 +40,7 @@ public:
     // The colours and font the control has by default, as the toolkit reads them from the
     // widget's style. It reads them afresh on every call, and every paint calls it several
     // times (the paint's DC takes them up), which made a paint of the whole form slow:
-    // they are read once, at the control's first use of them.
+    // they are read once for the program, at the first control's first use of them.
     wxVisualAttributes GetDefaultAttributes() const override;
 
     // Skinned controls take the focus only when they say so (default: not).
@@ -61,5 +59,4 @@ private:
     void OnPaint(wxPaintEvent& event);
 
     bool m_bTakesFocus = false;
-    mutable std::optional<wxVisualAttributes> m_defaultAttributes;
 };
