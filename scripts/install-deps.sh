@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, and only those that are missing.
+# The tests read the report's workbook back with openpyxl and its printed pages with poppler.
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev libhidapi-dev libudev-dev libasio-dev libxlsxwriter-dev
   xvfb xauth fonts-liberation fonts-wqy-microhei
+  python3-openpyxl poppler-utils
   clang libclang-rt-14-dev
 )
 
