@@ -14,6 +14,7 @@
 #include "controls/FileDialogST.h"
 #include "controls/Messages.h"
 #include "controls/XPButton.h"
+#include "dialogs/DataViewDlg.h"
 #include "dialogs/DisplayDlg.h"
 #include "dialogs/UpgradeDlg.h"
 #include "editing/FStatic.h"
@@ -99,6 +100,7 @@ void CCarvelaView::BindHandlers()
     button(ID_PANEL_ALL_BYPASS, &CCarvelaView::OnPanelAllBypassButton);
     button(ID_EQ_MODE, &CCarvelaView::OnPanelEqModeButton);
     button(ID_GROUP_EQ_RESET, &CCarvelaView::OnResetLinkedEqButton);
+    button(ID_REPORT, &CCarvelaView::OnReportButton);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent& e) { m_Selection.OnChannelButton(e.GetId() - ID_SELECT_FIRST); },
         ID_SELECT_FIRST, ID_SELECT_FIRST + SELECT_BUTTONS - 1);
@@ -506,6 +508,15 @@ void CCarvelaView::HideProgress()
 {
     if (g_pDisplayDlg)
         g_pDisplayDlg->HideProgress();
+}
+
+// ---- the parameter report ----
+
+void CCarvelaView::OnReportButton()
+{
+    AssertNoCommLockHeld();
+    CDataViewDlg dialog(this, *m_pKtvData);
+    dialog.ShowModal();
 }
 
 // ---- the firmware update --------------------------------------------------------------------

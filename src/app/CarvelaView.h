@@ -175,6 +175,10 @@ public:
     int IsDeviceOpen() override { return m_Link.Session().IsDeviceOpen(); }
     void SendFactoryReset() override;
 
+    // ---- the parameter report ----
+    // The report of the model's outputs, modal (hidden button 8803).
+    void OnReportButton();
+
     // ---- the EQ panel and the form's equaliser buttons ----
     void OnAllBypassButton();       // 2388
     void OnResetChannelEq();        // 2331

@@ -84,6 +84,15 @@ wxString CColorListCtrl::GetCellText(int row, int column) const
     return GetCellValue(row, column);
 }
 
+void CColorListCtrl::SetDefaultColours(COLORREF text, COLORREF back)
+{
+    m_defaults = CellLook{text, back};
+    // The ground beyond the last row and column takes the list's background too.
+    SetDefaultCellBackgroundColour(WxColour(back));
+    GetGridWindow()->SetBackgroundColour(WxColour(back));
+    ShowColours();
+}
+
 void CColorListCtrl::SetCellColours(int row, int column, COLORREF text, COLORREF back)
 {
     m_colours.SetCell(row, column, text, back);
@@ -124,6 +133,8 @@ bool CColorListCtrl::DeleteAllItems()
 
 CellLook CColorListCtrl::CellLookOf(int row, int column) const
 {
+    if (m_defaults)
+        return m_colours.LookOf(row, column, *m_defaults);
     const CellLook system{ColorRefOf(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)),
                           ColorRefOf(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW))};
     return m_colours.LookOf(row, column, system);

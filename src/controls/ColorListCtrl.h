@@ -6,6 +6,8 @@
 // list control of this toolkit that can colour single cells; it reads only, one row a
 // selection, with headings and no row labels. User-interface thread only.
 
+#include <optional>
+
 #include <wx/grid.h>
 
 #include "controls/logic/CellColours.h"
@@ -25,6 +27,9 @@ public:
     wxString GetCellText(int row, int column) const;
     int GetItemCount() const { return GetNumberRows(); }
 
+    // The colours of every cell that has none of its own; the system's window colours
+    // until set.
+    void SetDefaultColours(COLORREF text, COLORREF back);
     void SetCellColours(int row, int column, COLORREF text, COLORREF back);
     // Every column of the header; nothing without columns.
     void SetRowColours(int row, COLORREF text, COLORREF back);
@@ -39,4 +44,5 @@ private:
     void ShowColours();
 
     CCellColours m_colours;
+    std::optional<CellLook> m_defaults;
 };

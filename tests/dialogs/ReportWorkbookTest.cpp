@@ -12,6 +12,7 @@
 #include "dialogs/ReportTexts.h"
 #include "dialogs/ReportWorkbook.h"
 #include "support/ModelTestSupport.h"
+#include "support/TempFolder.h"
 #include "support/WorkbookReader.h"
 
 namespace {
@@ -26,29 +27,17 @@ std::string FileBytes(const fs::path& path)
 
 class ReportWorkbook : public KtvModelTest {
 protected:
-    void SetUp() override
-    {
-        KtvModelTest::SetUp();
-        folder = fs::temp_directory_path() / ("report-workbook-" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override
-    {
-        fs::remove_all(folder);
-        KtvModelTest::TearDown();
-    }
     // Every file of the folder but the workbook: what an export left lying about.
     std::vector<std::string> StrayFiles(const fs::path& workbook) const
     {
         std::vector<std::string> stray;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
             if (entry.path() != workbook)
                 stray.push_back(entry.path().filename().string());
         return stray;
     }
 
-    fs::path folder;
+    CTempFolder folder{"report-workbook"};
 };
 
 TEST_F(ReportWorkbook, HoldsOneSheetWithTheHeadingsAndEveryRowAsText)

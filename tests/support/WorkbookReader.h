@@ -3,10 +3,10 @@
 // by scripts/install-deps.sh), so that a test sees what a spreadsheet program would: the
 // sheet names and each cell's value and type.
 
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "support/CommandOutput.h"
 
 struct WorkbookCell {
     std::string type;  // openpyxl's data type: "s" text, "n" number or blank, ...
@@ -54,17 +54,10 @@ inline ReadWorkbook ReadWorkbookFile(const std::string& path)
             quoted += '\\';
         quoted += ch;
     }
-    const std::string line = "/usr/bin/python3 -c \"" + quoted + "\" '" + path + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(line.c_str(), "r"), pclose);
-    if (!pipe)
+    const CommandOutput run = RunCommand("/usr/bin/python3 -c \"" + quoted + "\" '" + path + "'");
+    if (run.status != 0 || run.text.empty())
         return result;
-    std::string output;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
-        output.append(buffer, n);
-    const int status = pclose(pipe.release());
-    if (status != 0 || output.empty())
-        return result;
+    const std::string& output = run.text;
     std::vector<std::string> records = SplitWorkbookText(output, '\x1e');
     records.pop_back();  // after the last end mark
     result.sheetNames = SplitWorkbookText(records.front(), '\x1f');
