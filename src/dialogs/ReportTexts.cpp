@@ -51,8 +51,14 @@ constexpr std::array<TextPair, REPORT_ROW_COUNT - FIRST_FIXED_ROW> FIXED_CAPTION
     {"", ""},
 }};
 
-// The English captions of three bands have always read differently from the others, and
-// sheets that installers keep carry them so.
+// The captions of a band's rows after its number; the fifth row has none.
+using BandParts = std::array<const char*, REPORT_ROWS_PER_BAND - 1>;
+constexpr BandParts CHINESE_BAND_PARTS = {"类型", "增益", "频率", "Q值"};
+constexpr BandParts ENGLISH_BAND_PARTS = {" Type", " Gain", " Freq", " Q"};
+// The English captions of three bands have always read so, and the sheets that installers
+// keep carry them.
+constexpr BandParts SHORT_ENGLISH_BAND_PARTS = {" Type", "Gain", "req", "Q"};
+
 bool HasShortEnglishCaptions(int band)
 {
     return band == 15 || band == 30 || band == 31;
@@ -60,17 +66,12 @@ bool HasShortEnglishCaptions(int band)
 
 std::string BandCaption(int band, int part)
 {
-    const std::string k = std::to_string(band);
-    if (g_bChinese) {
-        static constexpr std::array<const char*, 4> PARTS = {"类型", "增益", "频率", "Q值"};
-        return part < 4 ? "均衡" + k + PARTS[std::size_t(part)] : std::string();
-    }
-    if (HasShortEnglishCaptions(band)) {
-        static constexpr std::array<const char*, 4> PARTS = {" Type", "Gain", "req", "Q"};
-        return part < 4 ? "EQ" + k + PARTS[std::size_t(part)] : std::string();
-    }
-    static constexpr std::array<const char*, 4> PARTS = {" Type", " Gain", " Freq", " Q"};
-    return part < 4 ? "EQ" + k + PARTS[std::size_t(part)] : std::string();
+    if (part >= int(CHINESE_BAND_PARTS.size()))
+        return {};
+    const BandParts& parts = g_bChinese                      ? CHINESE_BAND_PARTS
+                             : HasShortEnglishCaptions(band) ? SHORT_ENGLISH_BAND_PARTS
+                                                             : ENGLISH_BAND_PARTS;
+    return (g_bChinese ? "均衡" : "EQ") + std::to_string(band) + parts[std::size_t(part)];
 }
 
 void AddBandTexts(CKTV_OutData& output, std::vector<std::string>& texts)

@@ -4,8 +4,8 @@
 // columns and colours.
 
 #include <array>
-#include <cstdint>
 
+#include "model/RecordSupport.h"
 #include "res/DialogUnits.h"
 
 inline constexpr int IDD_DATA_VIEW_DLG = 102;
@@ -35,6 +35,6 @@ constexpr DialogUnitRect DataViewDlgRectOf(int id)
     return {};
 }
 
-inline constexpr int DATA_VIEW_COLUMN_WIDTH = 100;              // pixels, every column
-inline constexpr std::uint32_t DATA_VIEW_LIST_BACK = 0xFFF7F7;  // red 247, green 247, blue 255
-inline constexpr std::uint32_t DATA_VIEW_LIST_TEXT = 0xFF0000;  // pure blue
+inline constexpr int DATA_VIEW_COLUMN_WIDTH = 100;  // pixels, every column
+inline constexpr COLORREF DATA_VIEW_LIST_BACK = MakeColorRef(247, 247, 255);
+inline constexpr COLORREF DATA_VIEW_LIST_TEXT = MakeColorRef(0, 0, 255);
