@@ -1,10 +1,10 @@
 #include "dialogs/DataViewDlg.h"
 
 #include <wx/button.h>
-#include <wx/msgdlg.h>
 
 #include "controls/ColorListCtrl.h"
 #include "controls/FileChooser.h"
+#include "controls/Messages.h"
 #include "dialogs/ListCtrlPrint.h"
 #include "dialogs/ReportTexts.h"
 #include "dialogs/ReportWorkbook.h"
@@ -164,5 +164,5 @@ void CDataViewDlg::ExportListToExcel(const CColorListCtrl& list, const std::stri
     if (!path)
         return;
     if (!WriteReportWorkbook(*path, tableName, TableOfList(list)))
-        wxMessageBox(wxString::FromUTF8(EXPORT_FAILED), APP_TITLE, wxOK | wxICON_EXCLAMATION, this);
+        TheMessages().Notify(EXPORT_FAILED);
 }

@@ -1,7 +1,6 @@
 #include "dialogs/PrinterJob.h"
 
-#include <wx/msgdlg.h>
-
+#include "controls/Messages.h"
 #include "dialogs/PrintRunner.h"
 #include "model/SharedDefine.h"
 
@@ -20,5 +19,5 @@ void CPrinterJob::OnFilePrint(wxWindow* parent)
         return;
     AssertNoCommLockHeld();
     if (ThePrintRunner().Print(parent, *this) == PrintResult::Failed)
-        wxMessageBox("Could not start print job.", APP_TITLE, wxOK | wxICON_EXCLAMATION, parent);
+        TheMessages().Notify("Could not start print job.");
 }

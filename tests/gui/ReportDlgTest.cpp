@@ -15,7 +15,6 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/modalhook.h>
-#include <wx/msgdlg.h>
 #include <wx/uiaction.h>
 
 #include "app/MainFrm.h"
@@ -25,42 +24,22 @@
 #include "dialogs/ListCtrlPrint.h"
 #include "dialogs/PrintLayout.h"
 #include "dialogs/ReportTexts.h"
-#include "editing/FormIds.h"
 #include "gui/MainViewRig.h"
-#include "gui/MessageBoxHook.h"
 #include "gui/PdfPrintRunner.h"
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
 #include "model/SharedDefine.h"
 #include "res/ColorRef.h"
 #include "res/DataViewDlgMap.h"
+#include "res/FormIds.h"
 #include "support/CommandOutput.h"
+#include "support/MessagesRecorder.h"
 #include "support/TempFolder.h"
 #include "support/WorkbookReader.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Keeps the text of every message box and answers it at once; other dialogs run.
-class CMessageBoxes : public wxModalDialogHook {
-public:
-    CMessageBoxes() { Register(); }
-    ~CMessageBoxes() override { Unregister(); }
-
-    std::vector<std::string> texts;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        auto* message = dynamic_cast<wxMessageDialogBase*>(dialog);
-        if (!message)
-            return wxID_NONE;
-        texts.push_back(message->GetMessage().utf8_string());
-        return wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
-};
 
 // Answers the save question with the path it is given, or as cancelled without one.
 class CSaveAnswer : public FileChooser {
@@ -211,7 +190,7 @@ TEST_F(ReportDialog, ShowsTheReportInChineseAndEndsWithEnterOnTheList)
 
 TEST_F(ReportDialog, ExportsTheReportToTheWorkbookTheUserChose)
 {
-    CMessageBoxes messages;
+    CMessagesRecorder messages;
     CSaveAnswer chooser;
     chooser.path = wxString::FromUTF8((folder / "CHS.xlsx").string());
     RunReport([&](CDataViewDlg& dialog) {
@@ -234,7 +213,7 @@ TEST_F(ReportDialog, ExportsTheReportToTheWorkbookTheUserChose)
 
 TEST_F(ReportDialog, ExportThatCannotBeWrittenSaysSoAndCancelledDoesNothing)
 {
-    CMessageBoxes messages;
+    CMessagesRecorder messages;
     CSaveAnswer chooser;
     RunReport([&](CDataViewDlg& dialog) {
         Click(dialog.ExportButton());  // cancelled
@@ -253,7 +232,7 @@ TEST_F(ReportDialog, ExportThatCannotBeWrittenSaysSoAndCancelledDoesNothing)
 
 TEST_F(ReportDialog, PrintsToAPdfOfTheLaidOutPagesLeavingTheMainWindowLocked)
 {
-    CMessageBoxes messages;
+    CMessagesRecorder messages;
     const fs::path pdf = folder / "report.pdf";
     CPdfPrintRunner printer(pdf.string());
     PrintLayout layout;
@@ -307,7 +286,7 @@ TEST_F(ReportDialog, PrintsToAPdfOfTheLaidOutPagesLeavingTheMainWindowLocked)
 
 TEST_F(ReportDialog, PrintTheUserCancelsSaysNothingAndOneThePrinterRefusesSaysSo)
 {
-    CMessageBoxes messages;
+    CMessagesRecorder messages;
     CPdfPrintRunner printer((folder / "report.pdf").string());
     RunReport([&](CDataViewDlg& dialog) {
         printer.answer = PrintResult::Cancelled;
