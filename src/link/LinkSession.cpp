@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <cctype>
 #include <cstring>
 
 #include "link/LinkGlobals.h"
@@ -16,13 +15,6 @@
 namespace {
 
 constexpr std::size_t MODEL_TAG_CHARS = 15;
-
-bool SamePathIgnoringCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 struct FailureText {
     const char* chinese;
@@ -382,7 +374,9 @@ void CLinkSession::OnHidRemoval(const std::string& path)
     // back from its restart may sit at a new node, and the old node's late removal is no
     // loss.
     const std::string current = g_bUpgradeMode && m_UpgradeHidPath ? m_UpgradeHidPath() : g_strHidPath;
-    if (!SamePathIgnoringCase(path, current) || !g_bHidOpen)
+    // Device node paths are told apart by every character: two nodes may differ in
+    // letter case alone.
+    if (path != current || !g_bHidOpen)
         return;
     // The processor restarting during a firmware update enumerates again: no loss.
     if (CFirmwareUpdate::IsProcessorRestarting())

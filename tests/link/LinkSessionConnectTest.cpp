@@ -268,12 +268,16 @@ TEST_F(ConnectTest, ArrivalClaimsAndConnectsSilentlyAndRemovalCloses)
     EXPECT_EQ(rig.backend.OpenHandles(), 1);
     EXPECT_EQ(rig.Claims().size(), 1u);
 
-    // Removal of another interface changes nothing; removal of ours closes the link.
-    rig.session->OnHidRemoval("/dev/hidraw-sim1");
-    EXPECT_EQ(rig.session->IsDeviceOpen(), 1);
+    // Removal of another interface changes nothing, also of one whose node path differs
+    // from ours only in letter case or by a prefix; removal of ours closes the link.
+    for (const char* other : {"/dev/hidraw-sim1", "/DEV/HIDRAW-SIM0", "/dev/hidraw-Sim0", "/dev/hidraw-sim"}) {
+        rig.session->OnHidRemoval(other);
+        EXPECT_EQ(rig.session->IsDeviceOpen(), 1) << other;
+    }
+    EXPECT_TRUE(rig.messages.empty());
     rig.QuietPoint();
     rig.processor.SetPresent(false);
-    rig.session->OnHidRemoval("/DEV/HIDRAW-SIM0");
+    rig.session->OnHidRemoval(SessionRig::kPath);
     EXPECT_EQ(rig.session->IsDeviceOpen(), 0);
     EXPECT_FALSE(rig.comm.HasWorker());
     EXPECT_EQ(rig.backend.OpenHandles(), 0);
