@@ -8,9 +8,11 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -346,6 +348,81 @@ TEST_F(UpgradeDialog, RefusedFileLeavesTheLinkOpenAndEmptiesTheUnreadablePath)
     EXPECT_EQ(g_pMainView->IsDeviceOpen(), 1) << "a refused file leaves the link open";
     EXPECT_EQ(dialog->IsConnected(), 0);
 }
+
+struct RefusedFileCase {
+    const char* name;
+    // Makes what stands at the path in the folder, and returns the path.
+    std::string (*make)(const std::filesystem::path& dir);
+    bool pathForgotten;  // the path did not open as a file at all
+};
+
+void PrintTo(const RefusedFileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const RefusedFileCase REFUSED_FILE_CASES[] = {
+    {"folder",
+     [](const std::filesystem::path& dir) {
+         std::filesystem::create_directory(dir / "folder.MVA");
+         return (dir / "folder.MVA").string();
+     },
+     true},
+    // The memory of a process at address 0 opens as a file but fails to read, as a
+    // failing stick does.
+    {"unreadable",
+     [](const std::filesystem::path& dir) {
+         std::filesystem::create_symlink("/proc/self/mem", dir / "failing.MVA");
+         return (dir / "failing.MVA").string();
+     },
+     false},
+    {"character_device",
+     [](const std::filesystem::path& dir) {
+         std::filesystem::create_symlink("/dev/zero", dir / "zero.MVA");
+         return (dir / "zero.MVA").string();
+     },
+     true},
+    {"pipe",
+     [](const std::filesystem::path& dir) {
+         const std::string path = (dir / "pipe.contr").string();
+         return ::mkfifo(path.c_str(), 0600) == 0 ? path : std::string();
+     },
+     true},
+    {"oversized",
+     [](const std::filesystem::path& dir) {
+         const std::string path = (dir / "huge.MVA").string();
+         std::ofstream{path};
+         std::filesystem::resize_file(path, LargestFirmwareImage(DSP_CHUNK) + 1);
+         return path;
+     },
+     false},
+};
+
+class RefusedFile : public UpgradeDialog, public testing::WithParamInterface<RefusedFileCase> {};
+
+TEST_P(RefusedFile, IsTheFileErrorWithNothingSentAndTheLinkRunningOn)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnline());
+    OpenDialog();
+    const std::string path = GetParam().make(dir);
+    ASSERT_FALSE(path.empty());
+    const std::size_t before = platform.processor.RequestCount();
+
+    StartWith(path);
+
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Hex File error!"});
+    EXPECT_EQ(dialog->PathEdit().GetValue().utf8_string(), GetParam().pathForgotten ? "" : path);
+    EXPECT_EQ(g_bUpgradeMode, 0);
+    EXPECT_EQ(dialog->IsConnected(), 0);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(g_pMainView->IsDeviceOpen(), 1) << "a refused file leaves the link open";
+    EXPECT_TRUE(PumpUntil([&] { return platform.processor.RequestCount() > before + 2; }, 3000))
+        << "the link no longer polls the processor";
+    EXPECT_TRUE(FirmwareFrames(platform.processor).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RefusedFile, testing::ValuesIn(REFUSED_FILE_CASES),
+                         [](const testing::TestParamInfo<RefusedFileCase>& param) { return param.param.name; });
 
 TEST_F(UpgradeDialog, EnterAndEscapeNeitherStartNorClose)
 {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "support/FirmwareTestRig.h"
 
 namespace {
@@ -205,6 +209,30 @@ TEST_F(UpgradeSequenceTest, FileChecks)
             EXPECT_EQ(g_strFirmwarePath, "") << "the path of a file that does not open is forgotten";
             EXPECT_EQ(sequence.IsDspImageLoaded(), 1) << "nothing else changes";
         }
+    }
+}
+
+TEST_F(UpgradeSequenceTest, AnImageLoadsUpToThePacketCountTheUpdateCanShow)
+{
+    struct SizeCase {
+        const char* name;
+        int chunk;
+    };
+    for (const SizeCase& c : {SizeCase{"fw.MVA", DSP_CHUNK}, SizeCase{"fw.contr", CTRL_CHUNK}}) {
+        SCOPED_TRACE(c.name);
+        const std::size_t largest = LargestFirmwareImage(c.chunk);
+        // Files of that size hold nothing but zeros: they take no room on the disk.
+        g_strFirmwarePath = rig.WriteFile(c.name, {});
+        std::filesystem::resize_file(g_strFirmwarePath, largest);
+        ASSERT_EQ(sequence.LoadFirmwareFile(), 1);
+        EXPECT_EQ(sequence.GetPacketCount(), 0xFFFF);
+
+        rig.notices.clear();
+        std::filesystem::resize_file(g_strFirmwarePath, largest + 1);
+        EXPECT_EQ(sequence.LoadFirmwareFile(), 0);
+        EXPECT_EQ(rig.notices, std::vector<std::string>{"Hex File error!"});
+        EXPECT_EQ(sequence.IsDspImageLoaded() + sequence.IsCtrlImageLoaded(), 0);
+        EXPECT_TRUE(RunSequence(sequence, command).empty()) << "a refused file queues nothing";
     }
 }
 

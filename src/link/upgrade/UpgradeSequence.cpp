@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <system_error>
 
 #include "link/FrameBuilder.h"
 #include "link/KTVCommand.h"
@@ -40,10 +40,37 @@ std::string Extension(const std::string& path)
     return dot == std::string::npos ? name : name.substr(dot + 1);
 }
 
-bool ReadWholeFile(std::ifstream& file, std::vector<std::uint8_t>& bytes)
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// Only a regular file is read: a folder, a device or a pipe that stands at the path
+// would fail to read, read for ever or wait for a writer.
+FilePtr OpenRegularFile(const std::string& path)
 {
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return nullptr;
+    return FilePtr(std::fopen(path.c_str(), "rb"));
+}
+
+// The whole file, when it reads without error and holds at most largest bytes. The
+// size is checked as the bytes come, not only up front: the file may grow meanwhile.
+bool ReadWholeFile(std::FILE* file, std::size_t largest, std::vector<std::uint8_t>& bytes)
+{
+    constexpr std::size_t BLOCK = 64 * 1024;
+    bytes.clear();
+    for (;;) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + BLOCK);
+        const std::size_t got = std::fread(bytes.data() + had, 1, BLOCK, file);
+        bytes.resize(had + got);
+        if (bytes.size() > largest || std::ferror(file))
+            return false;
+        if (got < BLOCK)
+            return std::feof(file) != 0;
+    }
 }
 
 }  // namespace
@@ -97,7 +124,7 @@ void CUpgradeSequence::Reset()
 
 int CUpgradeSequence::LoadFirmwareFile()
 {
-    std::ifstream file(g_strFirmwarePath, std::ios::binary);
+    const FilePtr file = OpenRegularFile(g_strFirmwarePath);
     if (!file) {
         ShowNotice(FileErrorText());
         g_strFirmwarePath.clear();
@@ -109,17 +136,17 @@ int CUpgradeSequence::LoadFirmwareFile()
         ShowNotice(kWrongTypeText);
         return 0;
     }
+    const int chunk = dsp ? DSP_CHUNK : CTRL_CHUNK;
     std::vector<std::uint8_t> image;
     // An empty image would queue nothing, and the update would never end: refuse it
     // here, before the link is touched.
-    if (!ReadWholeFile(file, image) || image.empty()) {
+    if (!ReadWholeFile(file.get(), LargestFirmwareImage(chunk), image) || image.empty()) {
         ShowNotice(FileErrorText());
         return 0;
     }
     if (!dsp)
         ShowNotice(kControllerWarning);
     m_byFirmwareChecksum = FirmwareChecksum(image);
-    const int chunk = dsp ? DSP_CHUNK : CTRL_CHUNK;
     m_nUpgradePacketCount = int(image.size() / std::size_t(chunk)) + PACKET_COUNT_EXTRA;
     if (dsp) {
         m_DspImage = std::move(image);

@@ -7,6 +7,7 @@
 // packet at a time from the front, whenever the send queue runs empty.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -37,6 +38,16 @@ constexpr bool IsLastUpgradeFrame(int code)
 constexpr int DSP_CHUNK = 296;
 constexpr int CTRL_CHUNK = 48;
 
+// The update counts its packets on a progress bar whose range is 16 bits wide: an image
+// of more packets than that can never be shown to its end, and is larger than any the
+// processor or its hand controller takes. The largest image of each kind is the one
+// whose packet count (size / chunk + 6) is 65535.
+constexpr std::size_t LARGEST_PACKET_COUNT = 0xFFFF;
+constexpr std::size_t LargestFirmwareImage(int chunk)
+{
+    return (LARGEST_PACKET_COUNT - 6 + 1) * std::size_t(chunk) - 1;
+}
+
 class CUpgradeSequence {
 public:
     // Processor steps: 0 begin, 1 header, 2 data, 3 end, 4 finished.
@@ -45,8 +56,10 @@ public:
 
     // Loads g_strFirmwarePath by its extension ("MVA" processor, "contr" controller, case
     // as written) and computes the checksum; 1 on success. Failures are told to the user
-    // through the notice function: a file that does not open (the remembered path is
-    // then emptied), an unknown extension, an empty file.
+    // through the notice function: a path that does not open as a regular file (a
+    // folder, a device, a pipe; the remembered path is then emptied), an unknown
+    // extension, an empty file, one larger than the largest image of its kind, a file
+    // whose reading fails.
     int LoadFirmwareFile();
     static bool IsDspFirmwareFile(const std::string& path);
     static bool IsControllerFirmwareFile(const std::string& path);
