@@ -10,7 +10,7 @@
 #include "app/CarvelaView.h"
 #include "app/ChildFrm.h"
 #include "app/MainFrm.h"
-#include "app/ModalLoopCount.h"
+#include "app/ModalLoops.h"
 #include "app/MsgBox.h"
 #include "app/SystemLinkPlatform.h"
 #include "app/TerminationSignals.h"
@@ -39,7 +39,7 @@ std::uint32_t SystemLocaleId()
 
 }  // namespace
 
-CCarvelaApp::CCarvelaApp() : m_pModalLoops(std::make_unique<CModalLoopCount>()) {}
+CCarvelaApp::CCarvelaApp() : m_pModalLoops(std::make_unique<CModalLoops>()) {}
 CCarvelaApp::~CCarvelaApp() = default;
 
 bool CCarvelaApp::HasRegistrationSwitch(const wxString& commandLine)
@@ -163,11 +163,12 @@ void CCarvelaApp::WatchTerminationSignals()
 
 void CCarvelaApp::OnTerminationSignal()
 {
-    // A message box or dialog that is up still has the handler that opened it below it,
-    // using the view: closing now would destroy the view under that handler. The close
-    // runs once the last box has been answered.
+    // A session that ends waits for no one to answer a box: the boxes and dialogs that
+    // are up end as their Cancel would. Each still has the handler that opened it below
+    // it, using the view, so the close runs once the last one has ended and its handler
+    // has returned.
     if (m_pModalLoops->IsModalLoopRunning()) {
-        m_pModalLoops->QueueAfterModalLoops([this] { OnTerminationSignal(); });
+        m_pModalLoops->CancelModalLoops([this] { OnTerminationSignal(); });
         return;
     }
     // A signal that comes while the close runs, or after the view has gone, finds

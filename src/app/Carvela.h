@@ -8,7 +8,7 @@
 
 class CCarvelaDoc;
 class CMainFrame;
-class CModalLoopCount;
+class CModalLoops;
 class CTerminationSignals;
 class ILinkPlatform;
 
@@ -47,7 +47,8 @@ private:
     static void SendIdleAndUpdateUiOnlyWhereAsked();
     CCarvelaDoc* OpenNewDocument();
     ILinkPlatform& LinkPlatform();
-    // A termination signal closes the program as the form's close button does.
+    // A termination signal ends the open boxes and dialogs as their Cancel would, then
+    // closes the program as the form's close button does.
     void WatchTerminationSignals();
     void OnTerminationSignal();
 
@@ -64,5 +65,5 @@ private:
     // From start-up to shut-down; outside it a signal has its default effect.
     std::unique_ptr<CTerminationSignals> m_pTerminationSignals;
     // For the whole life of the application object.
-    std::unique_ptr<CModalLoopCount> m_pModalLoops;
+    std::unique_ptr<CModalLoops> m_pModalLoops;
 };

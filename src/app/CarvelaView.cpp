@@ -387,12 +387,19 @@ void CCarvelaView::OnMinimizeButton()
 
 void CCarvelaView::OnCloseButton()
 {
+    BeginClose();
     StopCommThread(KEEP_LINK_OPEN);
     ReleaseDeviceClaim();
     m_bClosing = 1;
     // The view may be gone once the close request has been handled: touch nothing after.
     if (wxWindow* mainWindow = wxGetTopLevelParent(this))
         mainWindow->Close();
+}
+
+void CCarvelaView::BeginClose()
+{
+    m_bCloseBegun = true;
+    m_Link.StopDeviceNotices();
 }
 
 // ---- the link ---------------------------------------------------------------------------------
@@ -434,6 +441,8 @@ void CCarvelaView::Post(unsigned message, WPARAM_T wParam, LPARAM_T lParam)
 
 void CCarvelaView::OnDeviceMessage(CDeviceMessageEvent& event)
 {
+    if (m_bCloseBegun)
+        return;
     using Handler = void (*)(CCarvelaView&, WPARAM_T, LPARAM_T);
     struct Route {
         unsigned message;

@@ -126,6 +126,11 @@ public:
     // The form's close button: stops the link and gives up the device claim itself, so
     // that the view's destruction has nothing left to do, then closes the main window.
     void OnCloseButton();
+    // The main window's close has begun, by whatever way: the device messages and the
+    // arrival and removal notices still queued are dropped from here on. Handled, they
+    // would open boxes ("unable to connect") over a window that is going, and the
+    // program would never end.
+    void BeginClose();
 
     // ---- the link ----
     int StopCommThread(int bClose);
@@ -218,6 +223,7 @@ public:
     int m_nOpenSourceDlg = 0;         // which preset dialog was opened last (1 load, 2 save), 0 none
     int m_bCh56Two = 0;               // layout of channels 5 and 6
     int m_bClosing = 0;               // the close button has already stopped the link and released the claim
+    bool m_bCloseBegun = false;       // see BeginClose
     wxRect m_rcDrag;                  // a press inside it starts a window drag
     wxPoint m_ptDragStart;            // where that press was, in the form's coordinates
     int m_bDragging = 0;

@@ -72,7 +72,9 @@ void CMainFrame::OnDisplayChange(wxDisplayChangedEvent& /*event*/)
 void CMainFrame::OnClose(wxCloseEvent& /*event*/)
 {
     // The communication thread must be gone before the view and the link objects are.
-    if (g_pMainView)
+    if (g_pMainView) {
+        g_pMainView->BeginClose();
         g_pMainView->StopCommThread(KEEP_LINK_OPEN);
+    }
     Destroy();
 }

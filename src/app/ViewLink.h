@@ -41,6 +41,8 @@ public:
     // runs after the session has handled each (an arrival may have taken the program
     // online, a removal offline).
     void StartDeviceNotices(std::function<void()> afterNotice = nullptr);
+    // No notice reaches the session from here on, not even one already queued.
+    void StopDeviceNotices() { m_Platform.DeviceEvents().Stop(); }
     // Reads or creates the firmware-update settings; the program's folder is the
     // default firmware folder.
     int LoadUpgradeSettings(const std::string& appDir) { return m_Firmware.LoadUpgradeSettings(appDir); }

@@ -4,18 +4,23 @@
 // however it is closed, the communication thread is gone before the view and the
 // device claim is released once. The simulated processor answers in real time.
 
+#include <chrono>
 #include <csignal>
+#include <functional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
 
 #include <gmock/gmock.h>
+#include <wx/app.h>
 
 #include "app/Carvela.h"
 #include "app/CarvelaView.h"
 #include "app/MainFrm.h"
+#include "app/MsgBox.h"
 #include "controls/XPButton.h"
 #include "editing/FStatic.h"
 #include "gui/GuiSupport.h"
@@ -225,44 +230,121 @@ TEST_P(ArrivalAndClose, AnArrivalConnectsAndClosingStopsTheThreadFirstAndRelease
 
 INSTANTIATE_TEST_SUITE_P(Ways, ArrivalAndClose, testing::ValuesIn(CLOSE_CASES));
 
+class CloseAfterDeviceMessages : public LinkStart, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseAfterDeviceMessages, DropsThemOpensNoBoxAndEnds)
+{
+    SCOPED_TRACE(GetParam().name);
+    ASSERT_NO_FATAL_FAILURE(StartThenPlugIn());
+    ASSERT_TRUE(ReadBackEnded());
+    platform.settings.ClearLog();
+
+    // The processor fell silent and went just before the close: its loss, its removal
+    // (queued to the user-interface thread as the device monitor queues it) and a late
+    // identification of the link are still waiting when the close begins.
+    platform.processor.SetPresent(false);
+    g_pMainView->Post(WM_LINK_LOST, 0, 0);
+    wxTheApp->CallAfter([this] { platform.events.Remove(kPath); });
+    g_pMainView->Post(WM_DEVICE_ID_READ, 0, LPARAM_T(Link().Command().GetLinkGeneration()));
+    GetParam().close();
+
+    ASSERT_TRUE(PumpUntilNoWindows()) << "the program does not end";
+    EXPECT_EQ(g_pMainView, nullptr);
+    EXPECT_TRUE(messages.boxes.empty()) << "a box opened over the closing program: " << messages.boxes[0].text;
+    EXPECT_THAT(platform.settings.LogOf(kClaimKey), ElementsAre("read " + kPath, "delete " + kPath))
+        << "the claim is released exactly once";
+    EXPECT_EQ(platform.counted.OpenHandles(), 0) << "the device is left open";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CloseAfterDeviceMessages, testing::ValuesIn(CLOSE_CASES));
+
 struct SignalCase {
     const char* name;
     int signalNumber;
 };
 
 // What a desktop session sends at logout, and a terminal on Ctrl+C and when it closes.
-void PrintTo(const SignalCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 const SignalCase SIGNAL_CASES[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
 
-class TerminationSignal : public LinkStart, public testing::WithParamInterface<SignalCase> {};
+// What is up when the signal comes. Each opens it and sends the signal from inside its
+// innermost modal loop, and returns once that loop has ended.
+struct ModalCase {
+    const char* name;
+    void (*openThenSignal)(const std::function<void()>& sendSignal, bool& answeredOk);
+    std::vector<std::string> shown;  // the texts of what was up (a dialog has none)
+};
 
-TEST_P(TerminationSignal, ClosesTheProgramWithTheClaimReleasedAndTheDeviceClosed)
+const ModalCase MODAL_CASES[] = {
+    {"Nothing", [](const std::function<void()>& sendSignal, bool&) { sendSignal(); }, {}},
+    {"MessageBox",
+     [](const std::function<void()>& sendSignal, bool&) {
+         wxTheApp->CallAfter(sendSignal);
+         ShowProgramMessage("unable to connect");
+     },
+     {"unable to connect"}},
+    // The program's own modal dialog, as the settings popup opens it.
+    {"ModalDialog",
+     [](const std::function<void()>& sendSignal, bool&) {
+         wxTheApp->CallAfter(sendSignal);
+         g_pMainView->OpenUpgradeDialog();
+     },
+     {""}},
+    // A question asked over that dialog: both end, the question answered as Cancel.
+    {"QuestionOverADialog",
+     [](const std::function<void()>& sendSignal, bool& answeredOk) {
+         wxTheApp->CallAfter([&sendSignal, &answeredOk] {
+             wxTheApp->CallAfter(sendSignal);
+             answeredOk = AskProgramQuestion("Overwrite?");
+         });
+         g_pMainView->OpenUpgradeDialog();
+     },
+     {"", "Overwrite?"}},
+};
+
+using SignalParam = std::tuple<SignalCase, ModalCase>;
+
+class TerminationSignal : public LinkStart, public testing::WithParamInterface<SignalParam> {};
+
+TEST_P(TerminationSignal, EndsWhatIsUpAndClosesWithinASecondWithTheLinkStoppedAndTheClaimReleased)
 {
+    const auto& [signal, modal] = GetParam();
     ASSERT_NO_FATAL_FAILURE(StartThenPlugIn());
     ASSERT_TRUE(ReadBackEnded());
     ASSERT_FALSE(platform.settings.ValuesOf(kClaimKey).empty());
     ASSERT_EQ(platform.counted.OpenHandles(), 1);
     platform.settings.ClearLog();
+    // The boxes show and wait for an answer that no one gives.
+    messages.answer = wxID_NONE;
 
-    // To the process, as the session sends it: any of its threads may take it.
-    ASSERT_EQ(::kill(::getpid(), GetParam().signalNumber), 0);
+    std::chrono::steady_clock::time_point sent;
+    const std::function<void()> sendSignal = [&sent, number = signal.signalNumber] {
+        sent = std::chrono::steady_clock::now();
+        // To the process, as the session sends it: any of its threads may take it.
+        ::kill(::getpid(), number);
+    };
+    bool answeredOk = false;
+    modal.openThenSignal(sendSignal, answeredOk);
 
     ASSERT_TRUE(PumpUntilNoWindows()) << "the signal does not close the program";
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(1));
+    EXPECT_FALSE(answeredOk) << "the question was answered OK";
     EXPECT_EQ(g_pMainView, nullptr);
     EXPECT_THAT(platform.settings.LogOf(kClaimKey), ElementsAre("read " + kPath, "delete " + kPath))
         << "the claim is released exactly once";
     EXPECT_TRUE(platform.settings.ValuesOf(kClaimKey).empty());
     EXPECT_EQ(platform.counted.OpenHandles(), 0) << "the device is left open";
     EXPECT_FALSE(platform.events.IsListening());
-    EXPECT_TRUE(messages.boxes.empty());
+    std::vector<std::string> shown;
+    for (const ShownBox& box : messages.boxes)
+        shown.push_back(box.text);
+    EXPECT_EQ(shown, modal.shown) << "other boxes than those of the test";
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, testing::ValuesIn(SIGNAL_CASES),
-                         [](const testing::TestParamInfo<SignalCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal,
+                         testing::Combine(testing::ValuesIn(SIGNAL_CASES), testing::ValuesIn(MODAL_CASES)),
+                         [](const testing::TestParamInfo<SignalParam>& param) {
+                             return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).name;
+                         });
 
 TEST_F(LinkStart, UnpluggingClosesTheLinkAndSaysSo)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Catches every modal message box the program opens while it exists: keeps its text
 // and caption and answers at once (OK unless the test sets another button), so that a
-// test neither blocks nor misses one.
+// test neither blocks nor misses one. Answered wxID_NONE, the boxes show and wait.
 
 #include <string>
 #include <vector>

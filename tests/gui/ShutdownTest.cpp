@@ -95,28 +95,26 @@ TEST_F(ShutDown, OutsideTheRunTheTerminationSignalsHaveTheirEarlierEffect)
     EXPECT_EQ(after.sa_handler, before.sa_handler) << "a handler outlives the program's run";
 }
 
-TEST_F(ShutDown, ATerminationSignalUnderAModalDialogClosesOnceTheDialogHasEnded)
+TEST_F(ShutDown, ATerminationSignalEndsAModalDialogAsItsCancelThenCloses)
 {
     ASSERT_TRUE(Start(""));
     std::vector<std::string> log;
     g_pMainView->SetLinkControl(std::make_unique<CLinkRecorder>(log));
+    int answer = 0;
     {
-        // Not a child of the frame: a close under the dialog must not take the dialog too.
+        // Not a child of the frame: only the signal may end it, not the frame's going.
         wxDialog dialog(nullptr, wxID_ANY, "busy");
-        wxTimer answer(&dialog);
-        bool viewWhole = false;
-        dialog.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            viewWhole = g_pMainView != nullptr && !g_pMainView->m_bClosing;
-            dialog.EndModal(wxID_OK);
-        });
+        // Should the signal not end it, the test still ends, with the dialog's OK.
+        wxTimer fallback(&dialog);
+        dialog.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { dialog.EndModal(wxID_OK); });
         dialog.CallAfter([&] {
             std::raise(SIGTERM);
-            answer.StartOnce(500);
+            fallback.StartOnce(3000);
         });
-        dialog.ShowModal();
-        EXPECT_TRUE(viewWhole) << "the program closed under the open dialog";
-        EXPECT_TRUE(log.empty());
+        answer = dialog.ShowModal();
+        EXPECT_TRUE(log.empty()) << "the program closed under the open dialog";
     }
+    EXPECT_EQ(answer, wxID_CANCEL);
     EXPECT_TRUE(PumpUntilNoWindows());
     EXPECT_THAT(log, ElementsAreArray({"stop 0", "release", "stop 0", "view gone"}));
 }
