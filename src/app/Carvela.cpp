@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 
-#include <wx/config.h>
 #include <wx/intl.h>
 
 #include "app/CarvelaView.h"
@@ -12,6 +11,7 @@
 #include "app/MainFrm.h"
 #include "app/ModalLoops.h"
 #include "app/MsgBox.h"
+#include "app/SettingsFile.h"
 #include "app/SystemLinkPlatform.h"
 #include "app/TerminationSignals.h"
 #include "link/LinkGlobals.h"
@@ -179,7 +179,7 @@ void CCarvelaApp::OnTerminationSignal()
 
 void CCarvelaApp::OpenSettings()
 {
-    auto* config = new wxConfig(APP_TITLE, PROFILE_KEY);
+    CSettingsFile* config = CSettingsFile::Open(APP_TITLE, PROFILE_KEY).release();
     delete wxConfigBase::Set(config);
     m_recentFiles.clear();
     for (int i = 1; i <= RECENT_FILE_COUNT; ++i) {

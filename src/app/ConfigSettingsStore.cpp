@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include <wx/config.h>
+#include "app/SettingsFile.h"
 
 namespace {
 
@@ -37,7 +37,10 @@ wxString EscapeValueName(const std::string& name)
 
 }  // namespace
 
-CConfigSettingsStore::CConfigSettingsStore() : m_open([] { return std::unique_ptr<wxConfigBase>(new wxConfig()); }) {}
+CConfigSettingsStore::CConfigSettingsStore()
+    : m_open([] { return std::unique_ptr<wxConfigBase>(CSettingsFile::Open()); })
+{
+}
 
 CConfigSettingsStore::CConfigSettingsStore(Opener open) : m_open(std::move(open)) {}
 

@@ -22,7 +22,7 @@ class CConfigSettingsStore : public ISettingsStore {
 public:
     using Opener = std::function<std::unique_ptr<wxConfigBase>()>;
 
-    // The application's own configuration (wxConfig under the application's name).
+    // The application's own settings file, read and written quietly (CSettingsFile).
     CConfigSettingsStore();
     explicit CConfigSettingsStore(Opener open);
 

@@ -5,10 +5,24 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
+#include <unistd.h>
+
+#include <wx/log.h>
+
+#include "app/Carvela.h"
 #include "app/ConfigSettingsStore.h"
+#include "app/SettingsFile.h"
+#include "gui/GuiSupport.h"
 #include "link/SettingsClaimStore.h"
 #include "link/transport/ProcessAlive.h"
 
@@ -27,10 +41,7 @@ protected:
     void TearDown() override { wxRemoveFile(m_file); }
 
     // A copy of the program's view of the file.
-    std::unique_ptr<wxConfigBase> OpenFile() const
-    {
-        return std::make_unique<wxFileConfig>("", "", m_file, "", wxCONFIG_USE_LOCAL_FILE);
-    }
+    std::unique_ptr<wxConfigBase> OpenFile() const { return CSettingsFile::Open("", "", m_file); }
     CConfigSettingsStore MakeStore() const
     {
         return CConfigSettingsStore([this] { return OpenFile(); });
@@ -134,5 +145,125 @@ TEST_F(ConfigStoreTest, ClaimsOfTwoCopiesMeetInTheFile)
     first.ReleaseDeviceClaim("/dev/hidraw5");
     EXPECT_TRUE(second.IsDeviceFree("/dev/hidraw5"));
 }
+
+// Keeps every message logged while it is the active target; the toolkit would show
+// each in a box.
+class CLogCapture : public wxLog {
+public:
+    CLogCapture() : m_pPrevious(wxLog::SetActiveTarget(this)) {}
+    ~CLogCapture() override { wxLog::SetActiveTarget(m_pPrevious); }
+
+    std::vector<std::string> messages;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel, const wxString& text) override { messages.push_back(text.utf8_string()); }
+
+private:
+    wxLog* m_pPrevious;
+};
+
+const std::string kFirmwareKey = "Software\\KRM-910-PRO.exe\\USB";
+const std::string kGoodLines = "[Software/KRM-910-PRO.exe/USB]\nName=/fw/\xE6\x96\xB0.MVA\nPath=/fw/*.bin\n";
+
+std::string RandomBytes(std::size_t count)
+{
+    std::mt19937 random(20261227);
+    std::string bytes(count, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+constexpr char kNulLines[] = "[Software/KRM-910-PRO.exe/USB]\nName=/fw/a\0.MVA\nPath=/fw/*.bin\n\0\0\0\nKept=1\n";
+
+struct DamagedCase {
+    const char* name;
+    std::string content;
+    std::map<std::string, std::string> kept;  // of the firmware key
+    std::vector<std::string> gone;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const DamagedCase DAMAGED_CASES[] = {
+    {"RandomBytes", RandomBytes(4096), {}, {"Name", "Path"}},
+    {"RandomBytesAfterTheSettings",
+     kGoodLines + RandomBytes(4096),
+     {{"Name", "/fw/\xE6\x96\xB0.MVA"}, {"Path", "/fw/*.bin"}},
+     {}},
+    {"NulBytesInALine", std::string(kNulLines, sizeof kNulLines - 1), {{"Path", "/fw/*.bin"}, {"Kept", "1"}}, {"Name"}},
+};
+
+// The program's own settings file, damaged, from its start to its exit.
+class DamagedSettings : public AppStartTest, public testing::WithParamInterface<DamagedCase> {
+protected:
+    void SetUp() override
+    {
+        if (const char* home = std::getenv("HOME"))
+            m_home = home;
+        m_dir = std::filesystem::temp_directory_path() / ("carvela_home_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_dir);
+        ::setenv("HOME", m_dir.c_str(), 1);
+        const std::string& content = GetParam().content;
+        std::ofstream(File(), std::ios::binary).write(content.data(), std::streamsize(content.size()));
+    }
+    void TearDown() override
+    {
+        AppStartTest::TearDown();
+        ::setenv("HOME", m_home.c_str(), 1);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+    std::filesystem::path File() const { return m_dir / ".KRM910"; }
+    std::string Content() const
+    {
+        std::ifstream in(File(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    std::string m_home;
+    std::filesystem::path m_dir;
+};
+
+TEST_P(DamagedSettings, IsReadAndWrittenQuietlyKeepingWhatCouldBeRead)
+{
+    const DamagedCase& c = GetParam();
+    CLogCapture log;
+    ASSERT_TRUE(Start(""));
+    {
+        CConfigSettingsStore store;
+        for (const auto& [name, value] : c.kept) {
+            std::string read;
+            EXPECT_TRUE(store.ReadString(kFirmwareKey, name, read)) << name;
+            EXPECT_EQ(read, value) << name;
+        }
+        for (const std::string& name : c.gone) {
+            std::string read;
+            EXPECT_FALSE(store.ReadString(kFirmwareKey, name, read)) << name << " read from a damaged line: " << read;
+        }
+        ASSERT_TRUE(store.WriteString(kFirmwareKey, "Saved", "yes"));
+    }
+    DestroyAllWindows();
+    TheApp().ExitInstance();
+    EXPECT_TRUE(log.messages.empty()) << "told the user of the file: " << log.messages.front();
+
+    // Written whole at the save: text alone, which the toolkit itself reads without a word.
+    const std::string written = Content();
+    EXPECT_EQ(written.find('\0'), std::string::npos) << "a damaged line is still in the file";
+    EXPECT_FALSE(wxString::FromUTF8(written.data(), written.size()).empty());
+    log.messages.clear();
+    wxFileConfig plain("", "", File().string(), "", wxCONFIG_USE_LOCAL_FILE);
+    EXPECT_TRUE(log.messages.empty()) << "the written file reads with a message: " << log.messages.front();
+    plain.SetPath("/Software/KRM-910-PRO.exe/USB");
+    EXPECT_EQ(plain.Read("Saved", ""), "yes");
+    for (const auto& [name, value] : c.kept)
+        EXPECT_EQ(plain.Read(wxString::FromUTF8(name), "").utf8_string(), value) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedSettings, testing::ValuesIn(DAMAGED_CASES),
+                         [](const testing::TestParamInfo<DamagedCase>& param) { return param.param.name; });
 
 }  // namespace
