@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/defs.h>
 #include <wx/dialog.h>
+#include <wx/msgdlg.h>
 
 #if defined(__WXGTK__)
 #include <dlfcn.h>
@@ -16,9 +17,9 @@
 namespace {
 
 // The toolkit's message boxes on GTK are the platform's own dialogs, which run a loop
-// of their own that EndModal does not reach: they end only on a response of the GTK
-// dialog. The toolkit already has GTK loaded; its one function is looked up there, so
-// that the build needs no GTK headers of its own.
+// of their own that EndModal does not reach (the toolkit never counts them as modal):
+// they end only on a response of the GTK dialog. The toolkit already has GTK loaded; its one function is looked up
+// there, so that the build needs no GTK headers of its own.
 bool AnswerNativeDialogWithCancel(wxDialog& dialog)
 {
 #if defined(__WXGTK__)
@@ -92,8 +93,10 @@ void CModalLoops::CancelInnermost()
         dialog.EndModal(wxID_CANCEL);
         return;
     }
+    if (dynamic_cast<wxMessageDialogBase*>(&dialog) && AnswerNativeDialogWithCancel(dialog))
+        return;
     // A loop that has not quite begun yet is ended on the next turn of the event loop.
-    if (!AnswerNativeDialogWithCancel(dialog) && wxTheApp)
+    if (wxTheApp)
         wxTheApp->CallAfter([this] {
             if (m_bCancelling && !m_open.empty())
                 CancelInnermost();
