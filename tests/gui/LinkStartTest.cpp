@@ -20,7 +20,7 @@
 #include "app/Carvela.h"
 #include "app/CarvelaView.h"
 #include "app/MainFrm.h"
-#include "app/MsgBox.h"
+#include "controls/Messages.h"
 #include "controls/XPButton.h"
 #include "editing/FStatic.h"
 #include "gui/GuiSupport.h"
@@ -279,7 +279,7 @@ const ModalCase MODAL_CASES[] = {
     {"MessageBox",
      [](const std::function<void()>& sendSignal, bool&) {
          wxTheApp->CallAfter(sendSignal);
-         ShowProgramMessage("unable to connect");
+         TheMessages().Notify("unable to connect");
      },
      {"unable to connect"}},
     // The program's own modal dialog, as the settings popup opens it.
@@ -294,7 +294,7 @@ const ModalCase MODAL_CASES[] = {
      [](const std::function<void()>& sendSignal, bool& answeredOk) {
          wxTheApp->CallAfter([&sendSignal, &answeredOk] {
              wxTheApp->CallAfter(sendSignal);
-             answeredOk = AskProgramQuestion("Overwrite?");
+             answeredOk = TheMessages().Confirm("Overwrite?");
          });
          g_pMainView->OpenUpgradeDialog();
      },
