@@ -190,6 +190,7 @@ void PrintTo(const DamagedCase& c, std::ostream* out)
 
 const DamagedCase DAMAGED_CASES[] = {
     {"RandomBytes", RandomBytes(4096), {}, {"Name", "Path"}},
+    {"NothingButNulBytes", std::string(64, '\0'), {}, {"Name"}},
     {"RandomBytesAfterTheSettings",
      kGoodLines + RandomBytes(4096),
      {{"Name", "/fw/\xE6\x96\xB0.MVA"}, {"Path", "/fw/*.bin"}},
