@@ -16,8 +16,8 @@
 #include "controls/NumSpin.h"
 #include "controls/XPButton.h"
 #include "controls/logic/ValueKinds.h"
+#include "editing/OutputDlgEdits.h"
 #include "editing/OutputDlgHost.h"
-#include "model/CommMutex.h"
 #include "model/DataDefine.h"
 #include "model/Filter.h"
 #include "model/KTV_Data.h"
@@ -81,8 +81,6 @@ constexpr std::array<const char*, 6> RELEASE_NAMES = {"Atk × 2", "Atk × 4",  "
                                                       "Atk × 8", "Atk × 16", "Atk × 32"};
 
 // MuteLinkGroup: the group switched off, or back to what it was.
-constexpr int MUTE_OUTPUTS = 1;
-constexpr int UNMUTE_OUTPUTS = 0;
 
 constexpr TextPair TO_GEQ_QUESTION = {"是否把参量均衡模式转换为图示均衡模式?",
                                       "Whether the PEQMode convert to GEQMode?"};
@@ -528,12 +526,6 @@ bool COutputDlg::IsCurrent(int channel) const
     return channel == g_nCurChannel;
 }
 
-bool COutputDlg::IsInCurrentGroup(int channel) const
-{
-    return g_nCurChannel >= 0 && g_nCurChannel < OUTPUT_COUNT &&
-           g_nLinkGroup[std::size_t(channel)] == g_nLinkGroup[std::size_t(g_nCurChannel)];
-}
-
 template <class Edit>
 void COutputDlg::EditCrossover(int node, Edit edit)
 {
@@ -541,7 +533,7 @@ void COutputDlg::EditCrossover(int node, Edit edit)
     if (g_nCurChannel == UNCOPIED_CROSSOVER_OUTPUT)
         return;
     for (int i = 0; i <= LAST_CROSSOVER_COPY; ++i)
-        if (!IsCurrent(i) && IsInCurrentGroup(i))
+        if (!IsCurrent(i) && COutputDlgEdits::IsInCurrentGroup(i))
             if (CKTV_OutData* output = m_pKtvData->GetOutput(i))
                 output->EditNode(node, edit, 0);
 }
@@ -656,59 +648,29 @@ void COutputDlg::ShowBandColumns()
     }
 }
 
+COutputDlgEdits COutputDlg::Edits() const
+{
+    assert(m_pKtvData && m_pView);
+    return COutputDlgEdits(*m_pKtvData, *m_pView);
+}
+
 void COutputDlg::ToggleAllBypass()
 {
-    if (!m_pRecord || !m_pView)
+    if (!m_pRecord || !m_pKtvData || !m_pView)
         return;
-    const int want = m_pView->IsAllBypassButtonChecked() ? 0 : 1;
-    m_pRecord->SetAllBypass(want);
-    if (!want && m_pRecord->UpdateAllBypassed()) {
-        // Every band is bypassed by itself (a flat equaliser): the all-bypass stays on and
-        // nothing changes at the processor.
-        m_pRecord->SetAllBypass(1);
+    if (!Edits().SwitchAllBypass(m_pView->IsAllBypassButtonChecked() ? 0 : 1)) {
         m_pView->SetAllBypassButton(1);
         return;
     }
     m_bAllBypass = m_pRecord->UpdateAllBypassed();
-
-    // The master is muted around the group's blocks, so no output sounds half changed.
-    std::uint8_t savedMaster = 0;
-    {
-        CommLock lock(g_csComm);
-        savedMaster = g_SysBlock[SB_MASTER_MUTE];
-        g_SysBlock[SB_MASTER_MUTE] = 0;
-    }
-    m_pView->SendCommand(SYS_MASTER, 0);
     ShowBandColumns();
-    ApplyAllBypassToLinked();
-    {
-        CommLock lock(g_csComm);
-        g_SysBlock[SB_MASTER_MUTE] = savedMaster;
-    }
-    m_pView->SendCommand(SYS_MASTER, 0);
-
     m_pView->SetAllBypassButton(m_bAllBypass);
     m_pView->RedrawGraph(-1);
 }
 
-void COutputDlg::ApplyAllBypassToLinked()
-{
-    CommLock lock(g_csComm);
-    m_pView->MuteLinkGroup(g_nCurChannel, MUTE_OUTPUTS);
-    for (int i = 0; i < OUTPUT_COUNT; ++i) {
-        if (!IsInCurrentGroup(i))
-            continue;
-        if (!IsCurrent(i))
-            if (CKTV_OutData* output = m_pKtvData->GetOutput(i))
-                output->SetAllBypass(m_bAllBypass);
-        m_pView->SendChannelBlock(i);
-    }
-    m_pView->MuteLinkGroup(g_nCurChannel, UNMUTE_OUTPUTS);
-}
-
 void COutputDlg::ToggleEqMode()
 {
-    if (!m_pRecord || !m_pView)
+    if (!m_pRecord || !m_pKtvData || !m_pView)
         return;
     CXPButton& modeButton = Get<CXPButton>(IDC_EQ_MODE);
     const int geq = modeButton.GetState() ? 0 : 1;
@@ -717,9 +679,8 @@ void COutputDlg::ToggleEqMode()
     modeButton.SetState(unsigned(geq));
     m_pView->SetEqModeButton(geq);
     EnableFreqQBoxes(geq);
-    m_pRecord->SetEqMode(std::uint8_t(geq));
-    // Every output of the group starts the new mode with flat bands at the ISO centres.
-    ResetLinkedEq();
+    Edits().SwitchEqMode(geq);
+    ShowResetEq();
     m_pView->RedrawGraph(-1);
 }
 
@@ -735,52 +696,23 @@ void COutputDlg::ResetLinkedEq()
 {
     if (!m_pKtvData || !m_pView)
         return;
-    {
-        CommLock lock(g_csComm);
-        m_pView->MuteLinkGroup(g_nCurChannel, MUTE_OUTPUTS);
-        for (int i = 0; i < OUTPUT_COUNT; ++i)
-            if (IsInCurrentGroup(i))
-                ResetChannelEq(i);
-        m_pView->MuteLinkGroup(g_nCurChannel, UNMUTE_OUTPUTS);
-    }
-    LoadChannel();
-    m_pView->RedrawGraph(-1);
+    Edits().ResetLinkGroupEq();
+    ShowResetEq();
 }
 
 void COutputDlg::OnResetChannelEq()
 {
     if (!m_pKtvData || !m_pView || !m_pView->Confirm(Ask(RESET_QUESTION)))
         return;
-    {
-        CommLock lock(g_csComm);
-        m_pView->MuteLinkGroup(g_nCurChannel, MUTE_OUTPUTS);
-        ResetChannelEq(g_nCurChannel);
-        if (m_pView->IsPairLinkOn()) {
-            // The first linked pair that holds the current output gives its partner.
-            for (const LinkPair& pair : g_LinkPair) {
-                if (pair.linked != 1 || (pair.channelA != g_nCurChannel && pair.channelB != g_nCurChannel))
-                    continue;
-                ResetChannelEq(pair.channelA == g_nCurChannel ? pair.channelB : pair.channelA);
-                break;
-            }
-        }
-        m_pView->MuteLinkGroup(g_nCurChannel, UNMUTE_OUTPUTS);
-    }
+    Edits().ResetCurrentEq(m_pView->IsPairLinkOn());
+    ShowResetEq();
+}
+
+void COutputDlg::ShowResetEq()
+{
     // Loaded once the lock is free: a value a box refused would open a message box.
     LoadChannel();
     m_pView->RedrawGraph(-1);
-}
-
-void COutputDlg::ResetChannelEq(int ch)
-{
-    CKTV_OutData* output = m_pKtvData ? m_pKtvData->GetOutput(ch) : nullptr;
-    if (!output)
-        return;
-    for (int n = 0; n < EQ_BAND_COUNT; ++n)
-        output->EditNode(
-            n, [hz = g_IsoFreq31[std::size_t(n)]](CFilter& f) { f.ResetToFreq(hz); }, 0);
-    if (m_pView)
-        m_pView->QueueOutputBlock(ch);
 }
 
 // ---- keyboard -----------------------------------------------------------------------------------

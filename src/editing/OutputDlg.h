@@ -8,7 +8,8 @@
 // outputs of the same link group (g_nLinkGroup), redraws the view's graph with the band
 // highlighted and marks the band in the panel; the setters mark what the communication
 // thread sends. All-bypass, the EQ mode switch and the EQ reset change a whole link group
-// at once and queue its whole blocks under g_csComm, the outputs muted around the change.
+// at once and queue its whole blocks under g_csComm, the outputs muted around the change;
+// COutputDlgEdits does that part, and the panel shows the result.
 //
 // The template's channel group (crossover, limiter, gain), its all-bypass check box and
 // its three picture buttons lie outside the area the host shows: they exist hidden, keep
@@ -31,6 +32,7 @@ class CKTV_Data;
 class CKTV_OutData;
 class CNumEdit;
 class CNumSpin;
+class COutputDlgEdits;
 class CXPButton;
 class IOutputDlgHost;
 class wxCheckBox;
@@ -97,9 +99,6 @@ public:
     // The form's reset button 2331: after the question, the current output and, while the
     // pair link is on, its pair partner; other outputs of the link group keep theirs.
     void OnResetChannelEq();
-    // Output ch's bands reset and, with the link open, its whole block queued. Call it
-    // with g_csComm held.
-    void ResetChannelEq(int ch);
 
     // ---- the panel's controls ----
     CNumEdit& FreqBox(int band) const { return *m_Bands[std::size_t(band)].freq; }
@@ -155,10 +154,12 @@ private:
     // A crossover list's position (family or slope) to its node and the crossover group.
     void ApplyCrossoverList(int listId, int node, void (CFilter::*setter)(int, int));
     bool IsCurrent(int channel) const;
-    bool IsInCurrentGroup(int channel) const;
     void ShowAllBypass(int bAllBypass);
     void ShowBandColumns();
-    void ApplyAllBypassToLinked();
+    // After a reset: the panel loaded again and the graph redrawn.
+    void ShowResetEq();
+    // The edits of one action over the model and the view; both must be set.
+    COutputDlgEdits Edits() const;
 
     void OnBoxNotify(CControlEvent& event);
     void OnSliderNotify(CControlEvent& event);

@@ -1,31 +1,21 @@
 #pragma once
 // What the EQ panel asks of the main view: the response graph drawn again with a node
-// highlighted, the view's queueing operations over the link's batches (each queues
-// nothing while the link is closed), the question box, the form's controls that mirror
-// the panel (the all-bypass button 2388 and the hidden EQ-mode button 2306, the pair-link
-// button 2247) and the way out of the panel for the keyboard. The view implements it;
+// highlighted, the view's queueing operations over the link's batches (OutputQueue.h),
+// the question box, the form's controls that mirror the panel (the all-bypass button
+// 2388 and the hidden EQ-mode button 2306, the pair-link button 2247) and the way out of
+// the panel for the keyboard. The view implements it;
 // tests put a recorder or the real link against the simulated processor behind it.
 // User-interface thread only. The queueing operations may be called with g_csComm held
 // (the lock is recursive); Confirm never is.
 
 #include <string>
 
-#include "editing/ViewQueue.h"
+#include "editing/OutputQueue.h"
 
-class IOutputDlgHost : public virtual IViewQueue {
+class IOutputDlgHost : public IOutputQueue {
 public:
     // The graph of the current output drawn again, node 0..32 highlighted, -1 none.
     virtual void RedrawGraph(int node) = 0;
-
-    // ---- the view's queueing operations (SendCommand: ViewQueue.h) ----
-    // Every output of the channel's link group switched off (bMute 1) or back on as it
-    // was (bMute 0), each gain group queued.
-    virtual void MuteLinkGroup(int channel, int bMute) = 0;
-    // The output's whole block between switching it off and back on.
-    virtual void SendChannelBlock(int channel) = 0;
-    // The output's whole live block alone, packed from its record; its reply ends a
-    // link-mode transfer when the output ends it.
-    virtual void QueueOutputBlock(int channel) = 0;
 
     // An OK/Cancel question with the program's caption; true only for OK.
     virtual bool Confirm(const std::string& text) = 0;

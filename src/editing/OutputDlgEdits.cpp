@@ -1,0 +1,129 @@
+#include "editing/OutputDlgEdits.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "editing/OutputQueue.h"
+#include "link/LinkBatches.h"
+#include "model/CommMutex.h"
+#include "model/DataDefine.h"
+#include "model/Filter.h"
+#include "model/KTV_Data.h"
+#include "model/KTV_OutData.h"
+#include "model/SharedDefine.h"
+
+namespace {
+
+// The partner of the first linked pair that holds the channel, or -1.
+int LinkedPartnerOf(int channel)
+{
+    for (const LinkPair& pair : g_LinkPair) {
+        if (pair.linked != 1 || (pair.channelA != channel && pair.channelB != channel))
+            continue;
+        return pair.channelA == channel ? pair.channelB : pair.channelA;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool COutputDlgEdits::IsInCurrentGroup(int channel)
+{
+    return g_nCurChannel >= 0 && g_nCurChannel < OUTPUT_COUNT && channel >= 0 && channel < OUTPUT_COUNT &&
+           g_nLinkGroup[std::size_t(channel)] == g_nLinkGroup[std::size_t(g_nCurChannel)];
+}
+
+CKTV_OutData* COutputDlgEdits::Current() const
+{
+    return m_Data.GetOutput(g_nCurChannel);
+}
+
+template <class Change>
+void COutputDlgEdits::WithLinkGroupOff(Change change)
+{
+    CommLock lock(g_csComm);
+    m_Queue.MuteLinkGroup(g_nCurChannel, MUTE_GROUP);
+    change();
+    m_Queue.MuteLinkGroup(g_nCurChannel, UNMUTE_GROUP);
+}
+
+bool COutputDlgEdits::SwitchAllBypass(int bOn)
+{
+    CKTV_OutData* current = Current();
+    if (!current)
+        return false;
+    current->SetAllBypass(bOn);
+    if (!bOn && current->UpdateAllBypassed()) {
+        // Every band is bypassed by itself (a flat equaliser): the all-bypass stays on and
+        // nothing changes at the processor.
+        current->SetAllBypass(1);
+        return false;
+    }
+    const int allBypass = current->UpdateAllBypassed();
+
+    // The master is muted around the group's blocks, so no output sounds half changed.
+    std::uint8_t savedMaster = 0;
+    {
+        CommLock lock(g_csComm);
+        savedMaster = g_SysBlock[SB_MASTER_MUTE];
+        g_SysBlock[SB_MASTER_MUTE] = 0;
+    }
+    m_Queue.SendCommand(SYS_MASTER, 0);
+    WithLinkGroupOff([&] {
+        for (int i = 0; i < OUTPUT_COUNT; ++i) {
+            if (!IsInCurrentGroup(i))
+                continue;
+            if (i != g_nCurChannel)
+                if (CKTV_OutData* output = m_Data.GetOutput(i))
+                    output->SetAllBypass(allBypass);
+            m_Queue.SendChannelBlock(i);
+        }
+    });
+    {
+        CommLock lock(g_csComm);
+        g_SysBlock[SB_MASTER_MUTE] = savedMaster;
+    }
+    m_Queue.SendCommand(SYS_MASTER, 0);
+    return true;
+}
+
+void COutputDlgEdits::SwitchEqMode(int bGeq)
+{
+    CKTV_OutData* current = Current();
+    if (!current)
+        return;
+    current->SetEqMode(std::uint8_t(bGeq));
+    ResetLinkGroupEq();
+}
+
+void COutputDlgEdits::ResetLinkGroupEq()
+{
+    WithLinkGroupOff([this] {
+        for (int i = 0; i < OUTPUT_COUNT; ++i)
+            if (IsInCurrentGroup(i))
+                ResetOutputEq(i);
+    });
+}
+
+void COutputDlgEdits::ResetCurrentEq(int bWithPartner)
+{
+    WithLinkGroupOff([this, bWithPartner] {
+        ResetOutputEq(g_nCurChannel);
+        if (!bWithPartner)
+            return;
+        const int partner = LinkedPartnerOf(g_nCurChannel);
+        if (partner >= 0)
+            ResetOutputEq(partner);
+    });
+}
+
+void COutputDlgEdits::ResetOutputEq(int ch)
+{
+    CKTV_OutData* output = m_Data.GetOutput(ch);
+    if (!output)
+        return;
+    for (int n = 0; n < OUTPUT_BAND_COUNT; ++n)
+        output->EditNode(
+            n, [hz = g_IsoFreq31[std::size_t(n)]](CFilter& f) { f.ResetToFreq(hz); }, 0);
+    m_Queue.QueueOutputBlock(ch);
+}
