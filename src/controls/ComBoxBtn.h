@@ -11,7 +11,7 @@
 #include <wx/font.h>
 
 #include "controls/DropButtonBase.h"
-#include "model/RecordSupport.h"
+#include "model/ColorRefType.h"
 
 class CComBoxBtn : public CDropButtonBase {
 public:

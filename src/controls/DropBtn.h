@@ -8,7 +8,7 @@
 #include <wx/font.h>
 
 #include "controls/DropButtonBase.h"
-#include "model/RecordSupport.h"
+#include "model/ColorRefType.h"
 
 class CDropBtn : public CDropButtonBase {
 public:

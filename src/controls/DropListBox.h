@@ -8,7 +8,7 @@
 #include <wx/font.h>
 
 #include "controls/SkinControl.h"
-#include "model/RecordSupport.h"
+#include "model/ColorRefType.h"
 
 class CDropWnd;
 class CDropList;

@@ -7,18 +7,12 @@
 #include <span>
 #include <string>
 
+#include "model/ColorRefType.h"
 #include "model/KTVEQ.h"
 #include "model/ModelLock.h"
 #include "model/Point.h"
 #include "model/Rect.h"
 #include "model/SharedDefine.h"
-
-// A colour as the drawing code keeps it: red in the low byte.
-using COLORREF = std::uint32_t;
-constexpr COLORREF MakeColorRef(std::uint8_t r, std::uint8_t g, std::uint8_t b)
-{
-    return COLORREF(r) | (COLORREF(g) << 8) | (COLORREF(b) << 16);
-}
 
 // A setter's body: stores one value, then copies g_bOnline into its group's pending mark.
 // The setter holds the model mutex around it.

@@ -4,7 +4,7 @@
 
 #include <wx/colour.h>
 
-#include "model/RecordSupport.h"
+#include "model/ColorRefType.h"
 
 inline wxColour WxColour(COLORREF colour)
 {

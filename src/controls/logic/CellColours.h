@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "model/RecordSupport.h"
+#include "model/ColorRefType.h"
 
 struct CellColour {
     int row = -1;

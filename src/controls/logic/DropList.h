@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/RecordSupport.h"
+#include "model/ColorRefType.h"
 
 // One row: a separator row opens a group and carries the group's title as its text.
 struct DropListItem {

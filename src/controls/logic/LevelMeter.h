@@ -5,7 +5,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "model/RecordSupport.h"
+#include "model/ColorRefType.h"
 
 inline constexpr COLORREF LEVEL_METER_BACK = MakeColorRef(41, 41, 49);
 

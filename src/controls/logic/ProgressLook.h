@@ -12,7 +12,7 @@
 #include <string>
 
 #include "controls/logic/ProgressPosition.h"
-#include "model/RecordSupport.h"
+#include "model/ColorRefType.h"
 
 inline constexpr COLORREF GRADIENT_START_COLOUR = MakeColorRef(113, 210, 49);
 inline constexpr COLORREF GRADIENT_END_COLOUR = MakeColorRef(0, 0, 255);

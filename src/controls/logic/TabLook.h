@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "model/RecordSupport.h"
+#include "model/ColorRefType.h"
 #include "model/Rect.h"
 
 inline constexpr unsigned TABLOOK_FLAT = 0x01;
