@@ -17,7 +17,7 @@
 #include <wx/dialog.h>
 #include <wx/weakref.h>
 
-#include "editing/ProgressSinkAdapter.h"
+#include "dialogs/ProgressSinkAdapter.h"
 
 class CMyProgressCtrl;
 class CSkinPanel;

@@ -21,9 +21,9 @@
 
 #include "controls/ControlClock.h"
 #include "controls/SkinParent.h"
+#include "dialogs/ProgressSinkAdapter.h"
 #include "dialogs/UpgradeHost.h"
 #include "dialogs/UpgradeStatusStore.h"
-#include "editing/ProgressSinkAdapter.h"
 
 class CBitButton;
 class CButtonRadio;

@@ -14,7 +14,7 @@
 #include "controls/GradientProgressCtrl.h"
 #include "controls/MyProgressCtrl.h"
 #include "controls/SkinPanel.h"
-#include "editing/ProgressSinkAdapter.h"
+#include "dialogs/ProgressSinkAdapter.h"
 #include "gui/FakeControlClock.h"
 #include "gui/GuiSupport.h"
 #include "model/SharedDefine.h"
