@@ -16,7 +16,6 @@ namespace {
 // The crossover families a node can have: Linkwitz-Riley, Bessel, Butterworth.
 constexpr int FAMILY_COUNT = 3;
 // The records' EditNode without its own link copy: the controls copy to the group themselves.
-constexpr int OWN_NODE_ONLY = 0;
 
 bool IsFamily(int family)
 {

@@ -430,7 +430,7 @@ void COutputDlg::OnBandFreqChanged(int band)
         return;
     const int hz = FreqSpin(band).GetPos();
     m_pRecord->EditNode(
-        band, [hz](CFilter& f) { f.SetFreq(hz, MARK_EDIT); }, 1);
+        band, [hz](CFilter& f) { f.SetFreq(hz, MARK_EDIT); }, WITH_LINK_GROUP);
     MarkBand(band, ROW_FREQ);
 }
 
@@ -440,7 +440,7 @@ void COutputDlg::OnBandQChanged(int band)
         return;
     const int index = QSpin(band).GetPos();
     m_pRecord->EditNode(
-        band, [index](CFilter& f) { f.SetQIndex(index); }, 1);
+        band, [index](CFilter& f) { f.SetQIndex(index); }, WITH_LINK_GROUP);
     MarkBand(band, ROW_Q);
 }
 
@@ -470,7 +470,7 @@ void COutputDlg::ApplyGain(int band, int pos)
     // throw away the gain it keeps for its release.
     if (!(pos == GAIN_POS_FLAT && own.IsBypassed()))
         m_pRecord->EditNode(
-            band, [pos](CFilter& f) { f.SetGainPos(pos); }, 1);
+            band, [pos](CFilter& f) { f.SetGainPos(pos); }, WITH_LINK_GROUP);
     ShowBandBypass(own.IsBypassed(), band);
     RefreshAllBypass();
     MarkBand(band, ROW_GAIN);
@@ -483,7 +483,7 @@ void COutputDlg::OnBandBypass(int band)
     const int want = BypassButton(band).GetState() ? 0 : 1;
     CFilter* own = m_pRecord->GetBand(band);
     m_pRecord->EditNode(
-        band, [want](CFilter& f) { f.SetBypass(want); }, 0);
+        band, [want](CFilter& f) { f.SetBypass(want); }, OWN_NODE_ONLY);
     const int bypassed = own->IsBypassed();
     if (bypassed) {
         ShowBandBypass(1, band);
@@ -497,7 +497,7 @@ void COutputDlg::OnBandBypass(int band)
             if (&f != own)
                 f.SetBypass(bypassed);
         },
-        1);
+        WITH_LINK_GROUP);
     RefreshAllBypass();
     MarkBand(band, ROW_GAIN);
 }
@@ -529,13 +529,13 @@ bool COutputDlg::IsCurrent(int channel) const
 template <class Edit>
 void COutputDlg::EditCrossover(int node, Edit edit)
 {
-    m_pRecord->EditNode(node, edit, 0);
+    m_pRecord->EditNode(node, edit, OWN_NODE_ONLY);
     if (g_nCurChannel == UNCOPIED_CROSSOVER_OUTPUT)
         return;
     for (int i = 0; i <= LAST_CROSSOVER_COPY; ++i)
         if (!IsCurrent(i) && COutputDlgEdits::IsInCurrentGroup(i))
             if (CKTV_OutData* output = m_pKtvData->GetOutput(i))
-                output->EditNode(node, edit, 0);
+                output->EditNode(node, edit, OWN_NODE_ONLY);
 }
 
 void COutputDlg::OnLimitThresholdChanged()

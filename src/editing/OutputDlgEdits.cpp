@@ -124,6 +124,6 @@ void COutputDlgEdits::ResetOutputEq(int ch)
         return;
     for (int n = 0; n < OUTPUT_BAND_COUNT; ++n)
         output->EditNode(
-            n, [hz = g_IsoFreq31[std::size_t(n)]](CFilter& f) { f.ResetToFreq(hz); }, 0);
+            n, [hz = g_IsoFreq31[std::size_t(n)]](CFilter& f) { f.ResetToFreq(hz); }, OWN_NODE_ONLY);
     m_Queue.QueueOutputBlock(ch);
 }

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int GAIN_POS_0DB = 200;
 constexpr int GAIN_POS_MAX = 400;
-constexpr int OWN_NODE_ONLY = 0;
 
 // Outputs 0 and 1 follow each other through pair button 2382, 2 and 3 through 2383.
 struct PairLink {

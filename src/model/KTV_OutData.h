@@ -22,6 +22,11 @@
 #include "model/KTVEQ.h"
 #include "model/RecordSupport.h"
 
+// EditNode: the node of this output alone, or the same node of every output of its link
+// group too.
+constexpr int OWN_NODE_ONLY = 0;
+constexpr int WITH_LINK_GROUP = 1;
+
 class CKTV_OutData {
 public:
     static constexpr int kBandCount = OUTPUT_BAND_COUNT;    // nodes 0..30
@@ -100,6 +105,7 @@ public:
     // of every other output of this output's link group. The edit calls the CFilter
     // setters, which mark the nodes themselves; it runs with the model mutex held, so it
     // must not take g_csComm or wait for the communication thread.
+    // bLinked: OWN_NODE_ONLY or WITH_LINK_GROUP.
     using NodeEdit = std::function<void(CFilter&)>;
     void EditNode(int node, const NodeEdit& edit, int bLinked);
     // Band `band`'s frequency (marked), Q index and gain position onto the same band of every

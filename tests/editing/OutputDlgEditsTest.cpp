@@ -79,7 +79,7 @@ protected:
     void SetBandGain(int ch, int band, int pos)
     {
         Out(ch).EditNode(
-            band, [pos](CFilter& f) { f.SetGainPos(pos); }, 0);
+            band, [pos](CFilter& f) { f.SetGainPos(pos); }, OWN_NODE_ONLY);
     }
     bool IsFlat(int ch) { return Out(ch).GetBand(7)->GetGainPos() == 200; }
     std::vector<bool> FlatOutputs()
