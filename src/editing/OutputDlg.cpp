@@ -31,42 +31,16 @@ namespace {
 constexpr int FREQ_MIN = 20, FREQ_MAX = 20000;
 constexpr int Q_INDEX_MAX = 295;
 constexpr int GAIN_POS_MAX = 400;
-constexpr int GAIN_POS_FLAT = 200;  // 0 dB
 constexpr int LIMIT_THRESHOLD_MAX = 360;
 constexpr int LIMIT_ATTACK_MAX = 106;
 constexpr int CHANNEL_GAIN_MAX = 60;
 constexpr int CHANNEL_GAIN_CHARS = 6;
-
-// The output whose crossover edits stay its own, and the last output they reach.
-constexpr int UNCOPIED_CROSSOVER_OUTPUT = 5;
-constexpr int LAST_CROSSOVER_COPY = 6;
-// On that output the high-pass frequency stays at or below this.
-constexpr int HPF_LIMIT_ON_UNCOPIED = 100;
 
 const wxColour LABEL_GREY(200, 200, 200);
 const wxColour LABEL_LIT(255, 0, 0);
 constexpr int LABEL_HEIGHT = 15;
 // The boxes are 27 pixels wide: the template's small font holds "20000" and "7.208".
 constexpr int BOX_FONT_HEIGHT = 10;
-
-// Pictures: band gain slider, its thumb, the bypass button (state on = bypassed).
-constexpr int PIC_SLIDER = 420, PIC_SLIDER_ACTIVE = 217;
-constexpr int PIC_THUMB = 218, PIC_THUMB_ACTIVE = 219;
-constexpr int PIC_BYPASSED = 8832, PIC_BYPASSED_HOT = 8833;
-constexpr int PIC_ACTIVE = 8830, PIC_ACTIVE_HOT = 8831;
-constexpr int PIC_BACK_CN = 287, PIC_BACK_EN = 286;
-
-// The picture sets of the panel buttons per language: on normal, hover, pressed, then off.
-struct ButtonPictures {
-    int id;
-    std::array<int, 6> chinese;
-    std::array<int, 6> english;
-};
-constexpr std::array<ButtonPictures, 3> PANEL_BUTTON_PICTURES = {{
-    {IDC_EQ_RESET, {3302, 3303, 3303, 3302, 3303, 3303}, {3300, 3301, 3301, 3300, 3301, 3301}},
-    {IDC_EQ_MODE, {3318, 3319, 3319, 3316, 3317, 3317}, {3312, 3313, 3313, 3310, 3311, 3311}},
-    {IDC_ALL_BYPASS_BUTTON, {8812, 8813, 8813, 8810, 8811, 8811}, {8822, 8823, 8823, 8820, 8821, 8821}},
-}};
 
 struct TextPair {
     const char* chinese;
@@ -79,8 +53,6 @@ constexpr std::array<const char*, 7> SLOPE_NAMES = {"12dB/Oct", "18dB/Oct", "24d
                                                     "36dB/Oct", "42dB/Oct", "48dB/Oct"};
 constexpr std::array<const char*, 6> RELEASE_NAMES = {"Atk × 2", "Atk × 4",  "Atk × 6",
                                                       "Atk × 8", "Atk × 16", "Atk × 32"};
-
-// MuteLinkGroup: the group switched off, or back to what it was.
 
 constexpr TextPair TO_GEQ_QUESTION = {"是否把参量均衡模式转换为图示均衡模式?",
                                       "Whether the PEQMode convert to GEQMode?"};
@@ -288,7 +260,7 @@ void COutputDlg::InitBand(int n)
 
 void COutputDlg::ApplyLanguage()
 {
-    for (const ButtonPictures& set : PANEL_BUTTON_PICTURES) {
+    for (const PanelButtonPictures& set : OUTPUT_DLG_BUTTON_PICTURES) {
         const std::array<int, 6>& p = g_bChinese ? set.chinese : set.english;
         Get<CXPButton>(set.id).SetBitmaps(p[0], p[1], p[2], p[3], p[4], p[5]);
     }
@@ -428,9 +400,7 @@ void COutputDlg::OnBandFreqChanged(int band)
 {
     if (!m_pRecord)
         return;
-    const int hz = FreqSpin(band).GetPos();
-    m_pRecord->EditNode(
-        band, [hz](CFilter& f) { f.SetFreq(hz, MARK_EDIT); }, WITH_LINK_GROUP);
+    COutputDlgEdits::SetBandFreq(*m_pRecord, band, FreqSpin(band).GetPos());
     MarkBand(band, ROW_FREQ);
 }
 
@@ -438,9 +408,7 @@ void COutputDlg::OnBandQChanged(int band)
 {
     if (!m_pRecord)
         return;
-    const int index = QSpin(band).GetPos();
-    m_pRecord->EditNode(
-        band, [index](CFilter& f) { f.SetQIndex(index); }, WITH_LINK_GROUP);
+    COutputDlgEdits::SetBandQ(*m_pRecord, band, QSpin(band).GetPos());
     MarkBand(band, ROW_Q);
 }
 
@@ -464,14 +432,8 @@ void COutputDlg::OnBandSliderChanged(int band)
 
 void COutputDlg::ApplyGain(int band, int pos)
 {
-    CFilter& own = *m_pRecord->GetBand(band);
-    // A bypassed band already shows 0 dB: taking that shown position again (a click into
-    // its box, its slider taking the focus, the arrow keys walking over it) would only
-    // throw away the gain it keeps for its release.
-    if (!(pos == GAIN_POS_FLAT && own.IsBypassed()))
-        m_pRecord->EditNode(
-            band, [pos](CFilter& f) { f.SetGainPos(pos); }, WITH_LINK_GROUP);
-    ShowBandBypass(own.IsBypassed(), band);
+    COutputDlgEdits::SetBandGain(*m_pRecord, band, pos);
+    ShowBandBypass(m_pRecord->GetBand(band)->IsBypassed(), band);
     RefreshAllBypass();
     MarkBand(band, ROW_GAIN);
 }
@@ -481,23 +443,12 @@ void COutputDlg::OnBandBypass(int band)
     if (!m_pRecord)
         return;
     const int want = BypassButton(band).GetState() ? 0 : 1;
-    CFilter* own = m_pRecord->GetBand(band);
-    m_pRecord->EditNode(
-        band, [want](CFilter& f) { f.SetBypass(want); }, OWN_NODE_ONLY);
-    const int bypassed = own->IsBypassed();
-    if (bypassed) {
+    if (COutputDlgEdits::SetBandBypass(*m_pRecord, band, want)) {
         ShowBandBypass(1, band);
     } else {
-        ShowGain(band, own->GetGainPos());  // the gain the band kept shows again
+        ShowGain(band, m_pRecord->GetBand(band)->GetGainPos());  // the gain the band kept shows again
         BypassButton(band).SetState(0);
     }
-    m_pRecord->EditNode(
-        band,
-        [own, bypassed](CFilter& f) {
-            if (&f != own)
-                f.SetBypass(bypassed);
-        },
-        WITH_LINK_GROUP);
     RefreshAllBypass();
     MarkBand(band, ROW_GAIN);
 }
@@ -521,21 +472,9 @@ void COutputDlg::OnGraphBandChanged(int band)
 
 // ---- the channel group ------------------------------------------------------------------------
 
-bool COutputDlg::IsCurrent(int channel) const
+bool COutputDlg::CanEdit() const
 {
-    return channel == g_nCurChannel;
-}
-
-template <class Edit>
-void COutputDlg::EditCrossover(int node, Edit edit)
-{
-    m_pRecord->EditNode(node, edit, OWN_NODE_ONLY);
-    if (g_nCurChannel == UNCOPIED_CROSSOVER_OUTPUT)
-        return;
-    for (int i = 0; i <= LAST_CROSSOVER_COPY; ++i)
-        if (!IsCurrent(i) && COutputDlgEdits::IsInCurrentGroup(i))
-            if (CKTV_OutData* output = m_pKtvData->GetOutput(i))
-                output->EditNode(node, edit, OWN_NODE_ONLY);
+    return m_pRecord && m_pKtvData && m_pView;
 }
 
 void COutputDlg::OnLimitThresholdChanged()
@@ -569,11 +508,10 @@ void COutputDlg::OnChannelGainChanged()
 void COutputDlg::ApplyCrossoverList(int listId, int node, void (CFilter::*setter)(int, int))
 {
     const int position = Get<wxChoice>(listId).GetSelection();
-    if (!m_pRecord || position < 0)
+    if (!CanEdit() || position < 0)
         return;
-    EditCrossover(node, [setter, position](CFilter& f) { (f.*setter)(position, MARK_EDIT); });
-    if (m_pView)
-        m_pView->RedrawGraph(node);
+    Edits().EditCrossover(node, [setter, position](CFilter& f) { (f.*setter)(position, MARK_EDIT); });
+    m_pView->RedrawGraph(node);
 }
 
 void COutputDlg::OnHpfFamilyChanged()
@@ -598,37 +536,26 @@ void COutputDlg::OnLpfSlopeChanged()
 
 void COutputDlg::OnHpfFreqChanged()
 {
-    if (!m_pRecord)
+    if (!CanEdit())
         return;
     CNumSpin& hpf = Get<CNumSpin>(IDC_HPF_FREQ_SPIN);
-    int hz = hpf.GetPos();
-    const int lpfHz = Get<CNumSpin>(IDC_LPF_FREQ_SPIN).GetPos();
-    if (g_nCurChannel == UNCOPIED_CROSSOVER_OUTPUT && hz > HPF_LIMIT_ON_UNCOPIED) {
-        hz = std::min(HPF_LIMIT_ON_UNCOPIED, lpfHz);
+    const int hz = COutputDlgEdits::LimitHpfFreq(hpf.GetPos(), Get<CNumSpin>(IDC_LPF_FREQ_SPIN).GetPos());
+    if (hz != hpf.GetPos())
         hpf.SetPos(hz);
-    } else if (hz > lpfHz) {
-        hz = lpfHz;
-        hpf.SetPos(hz);
-    }
-    EditCrossover(CKTV_OutData::kHpfNode, [hz](CFilter& f) { f.SetFreq(hz, MARK_EDIT); });
-    if (m_pView)
-        m_pView->RedrawGraph(CKTV_OutData::kHpfNode);
+    Edits().EditCrossover(CKTV_OutData::kHpfNode, [hz](CFilter& f) { f.SetFreq(hz, MARK_EDIT); });
+    m_pView->RedrawGraph(CKTV_OutData::kHpfNode);
 }
 
 void COutputDlg::OnLpfFreqChanged()
 {
-    if (!m_pRecord)
+    if (!CanEdit())
         return;
     CNumSpin& lpf = Get<CNumSpin>(IDC_LPF_FREQ_SPIN);
-    int hz = lpf.GetPos();
-    const int hpfHz = Get<CNumSpin>(IDC_HPF_FREQ_SPIN).GetPos();
-    if (hz < hpfHz) {
-        hz = hpfHz;
+    const int hz = COutputDlgEdits::LimitLpfFreq(lpf.GetPos(), Get<CNumSpin>(IDC_HPF_FREQ_SPIN).GetPos());
+    if (hz != lpf.GetPos())
         lpf.SetPos(hz);
-    }
-    EditCrossover(CKTV_OutData::kLpfNode, [hz](CFilter& f) { f.SetFreq(hz, MARK_EDIT); });
-    if (m_pView)
-        m_pView->RedrawGraph(CKTV_OutData::kLpfNode);
+    Edits().EditCrossover(CKTV_OutData::kLpfNode, [hz](CFilter& f) { f.SetFreq(hz, MARK_EDIT); });
+    m_pView->RedrawGraph(CKTV_OutData::kLpfNode);
 }
 
 // ---- all-bypass, EQ mode and reset --------------------------------------------------------------

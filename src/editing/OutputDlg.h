@@ -147,13 +147,10 @@ private:
     void ShowGain(int band, int pos);
     // The gain routine after box or slider took the position.
     void ApplyGain(int band, int pos);
-    // The node's edit on the current output and the crossover group: the outputs 0..6 of
-    // its link group, and none while the current output is index 5.
-    template <class Edit>
-    void EditCrossover(int node, Edit edit);
+    // The panel has an output, the model and the view to edit through.
+    bool CanEdit() const;
     // A crossover list's position (family or slope) to its node and the crossover group.
     void ApplyCrossoverList(int listId, int node, void (CFilter::*setter)(int, int));
-    bool IsCurrent(int channel) const;
     void ShowAllBypass(int bAllBypass);
     void ShowBandColumns();
     // After a reset: the panel loaded again and the graph redrawn.

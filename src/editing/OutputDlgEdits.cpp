@@ -1,5 +1,6 @@
 #include "editing/OutputDlgEdits.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -13,6 +14,12 @@
 #include "model/SharedDefine.h"
 
 namespace {
+
+// The output whose crossover edits stay its own, and the last output they reach.
+constexpr int UNCOPIED_CROSSOVER_OUTPUT = 5;
+constexpr int LAST_CROSSOVER_COPY = 6;
+// On that output the high-pass frequency stays at or below this.
+constexpr int HPF_LIMIT_ON_UNCOPIED = 100;
 
 // The partner of the first linked pair that holds the channel, or -1.
 int LinkedPartnerOf(int channel)
@@ -126,4 +133,70 @@ void COutputDlgEdits::ResetOutputEq(int ch)
         output->EditNode(
             n, [hz = g_IsoFreq31[std::size_t(n)]](CFilter& f) { f.ResetToFreq(hz); }, OWN_NODE_ONLY);
     m_Queue.QueueOutputBlock(ch);
+}
+
+// ---- band edits ---------------------------------------------------------------------------------
+
+void COutputDlgEdits::SetBandFreq(CKTV_OutData& output, int band, int hz)
+{
+    output.EditNode(
+        band, [hz](CFilter& f) { f.SetFreq(hz, MARK_EDIT); }, WITH_LINK_GROUP);
+}
+
+void COutputDlgEdits::SetBandQ(CKTV_OutData& output, int band, int qIndex)
+{
+    output.EditNode(
+        band, [qIndex](CFilter& f) { f.SetQIndex(qIndex); }, WITH_LINK_GROUP);
+}
+
+void COutputDlgEdits::SetBandGain(CKTV_OutData& output, int band, int gainPos)
+{
+    if (gainPos == GAIN_POS_FLAT && output.GetBand(band)->IsBypassed())
+        return;
+    output.EditNode(
+        band, [gainPos](CFilter& f) { f.SetGainPos(gainPos); }, WITH_LINK_GROUP);
+}
+
+int COutputDlgEdits::SetBandBypass(CKTV_OutData& output, int band, int bWant)
+{
+    CFilter* own = output.GetBand(band);
+    output.EditNode(
+        band, [bWant](CFilter& f) { f.SetBypass(bWant); }, OWN_NODE_ONLY);
+    const int bypassed = own->IsBypassed();
+    output.EditNode(
+        band,
+        [own, bypassed](CFilter& f) {
+            if (&f != own)
+                f.SetBypass(bypassed);
+        },
+        WITH_LINK_GROUP);
+    return bypassed;
+}
+
+// ---- the crossover --------------------------------------------------------------------------------
+
+void COutputDlgEdits::EditCrossover(int node, const std::function<void(CFilter&)>& edit)
+{
+    CKTV_OutData* current = Current();
+    if (!current)
+        return;
+    current->EditNode(node, edit, OWN_NODE_ONLY);
+    if (g_nCurChannel == UNCOPIED_CROSSOVER_OUTPUT)
+        return;
+    for (int i = 0; i <= LAST_CROSSOVER_COPY; ++i)
+        if (i != g_nCurChannel && IsInCurrentGroup(i))
+            if (CKTV_OutData* output = m_Data.GetOutput(i))
+                output->EditNode(node, edit, OWN_NODE_ONLY);
+}
+
+int COutputDlgEdits::LimitHpfFreq(int hz, int lpfHz)
+{
+    if (g_nCurChannel == UNCOPIED_CROSSOVER_OUTPUT && hz > HPF_LIMIT_ON_UNCOPIED)
+        return std::min(HPF_LIMIT_ON_UNCOPIED, lpfHz);
+    return std::min(hz, lpfHz);
+}
+
+int COutputDlgEdits::LimitLpfFreq(int hz, int hpfHz)
+{
+    return std::max(hz, hpfHz);
 }

@@ -6,9 +6,15 @@
 // switched off around the change: the communication thread sees none or all of it, and
 // no output sounds half changed. The panel shows the result afterwards.
 //
+// The band edits of the output shown, which reach its link group through the model, are
+// here too, so that the panel only reads its controls and shows the result.
+//
 // Made for one action over the model and the view's queue, both of which must outlive
 // it. Standard library only; user-interface thread only, never with g_csComm held.
 
+#include <functional>
+
+class CFilter;
 class CKTV_Data;
 class CKTV_OutData;
 class IOutputQueue;
@@ -36,6 +42,27 @@ public:
 
     // Output `channel` is in the current output's link group (the current output too).
     static bool IsInCurrentGroup(int channel);
+
+    // ---- one band of the output shown, copied to its link group ----
+    static void SetBandFreq(CKTV_OutData& output, int band, int hz);
+    static void SetBandQ(CKTV_OutData& output, int band, int qIndex);
+    // A bypassed band at the flat position keeps the gain it holds for its release: the
+    // panel shows a bypassed band at 0 dB, and taking that shown position again (a click
+    // into its box, its slider taking the focus) must not throw the gain away.
+    static void SetBandGain(CKTV_OutData& output, int band, int gainPos);
+    // The band's own bypass switched; the link group's bands follow the result. Returns
+    // whether the band is bypassed now (the channel-wide bypass keeps it so).
+    static int SetBandBypass(CKTV_OutData& output, int band, int bWant);
+
+    // ---- the crossover of the current output ----
+    // The node's edit (kHpfNode, kLpfNode) on the current output and on the outputs 0..6
+    // of its link group; output 5's crossover stays its own.
+    void EditCrossover(int node, const std::function<void(CFilter&)>& edit);
+    // The frequencies a crossover edit of the current output may take: the high-pass at
+    // or below the low-pass, and on output 5 at or below 100 Hz too; the low-pass at or
+    // above the high-pass.
+    static int LimitHpfFreq(int hz, int lpfHz);
+    static int LimitLpfFreq(int hz, int hpfHz);
 
 private:
     // change() between switching the current output's link group off and back on, all of

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int GAIN_POS_0DB = 200;
 constexpr int GAIN_POS_MAX = 400;
 
 // Outputs 0 and 1 follow each other through pair button 2382, 2 and 3 through 2383.
@@ -144,7 +143,7 @@ void CTenBandRows::ShowEqBandBypass(int bypassed, int a)
     }
     button.SetCheck(1);
     m_Controls.Get<CNumEdit>(ID_ROW_GAIN_EDIT + a).ChangeValue("0.0");
-    m_Controls.Get<CNumSpin>(ID_ROW_GAIN_SPIN + a).SetPos(GAIN_POS_0DB);
+    m_Controls.Get<CNumSpin>(ID_ROW_GAIN_SPIN + a).SetPos(GAIN_POS_FLAT);
 }
 
 int CTenBandRows::LinkedPartner(int channel) const

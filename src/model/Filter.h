@@ -26,6 +26,9 @@ enum FilterType : int {
 constexpr int NO_MARK = 0;
 constexpr int MARK_EDIT = 1;
 
+// The band gain position of 0 dB (GetGainPos).
+constexpr int GAIN_POS_FLAT = 200;
+
 // Number of points of the frequency grid on which every response is drawn.
 constexpr int kCurvePointCount = 241;
 

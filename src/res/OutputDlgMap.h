@@ -1,6 +1,7 @@
 #pragma once
 // The EQ panel's control map (template 136): every control of the panel once, with its
-// class, its place in the panel's dialog units and whether the panel shows it. The panel
+// class, its place in the panel's dialog units and whether the panel shows it, and the
+// panel's pictures. The panel
 // has a small font of its own, so its dialog units are 5 x 12 pixels, not the form's
 // 6 x 14: the template is 1006 x 336 units, of which the tab host shows the top left
 // 1050 x 238 pixels. Only the 31 band columns lie in that area; the channel group
@@ -9,6 +10,7 @@
 // them ever takes the keyboard focus. Built once on first use; read from the
 // user-interface thread.
 
+#include <array>
 #include <vector>
 
 #include "res/DialogUnits.h"
@@ -52,6 +54,26 @@ inline constexpr int IDC_ALL_BYPASS_CHECK = 1870;
 inline constexpr int IDC_ALL_BYPASS_BUTTON = 1976;
 inline constexpr int IDC_EQ_MODE = 5686;
 inline constexpr int IDC_EQ_RESET = 5687;
+
+// The panel's pictures: its background per language, the band gain slider's channel and
+// thumb (normal, active), the bypass button (state on = bypassed) and the panel buttons'
+// sets per language (on normal, hover, pressed, then off).
+inline constexpr int PIC_BACK_CN = 287, PIC_BACK_EN = 286;
+inline constexpr int PIC_SLIDER = 420, PIC_SLIDER_ACTIVE = 217;
+inline constexpr int PIC_THUMB = 218, PIC_THUMB_ACTIVE = 219;
+inline constexpr int PIC_BYPASSED = 8832, PIC_BYPASSED_HOT = 8833;
+inline constexpr int PIC_ACTIVE = 8830, PIC_ACTIVE_HOT = 8831;
+
+struct PanelButtonPictures {
+    int id;
+    std::array<int, 6> chinese;
+    std::array<int, 6> english;
+};
+inline constexpr std::array<PanelButtonPictures, 3> OUTPUT_DLG_BUTTON_PICTURES = {{
+    {IDC_EQ_RESET, {3302, 3303, 3303, 3302, 3303, 3303}, {3300, 3301, 3301, 3300, 3301, 3301}},
+    {IDC_EQ_MODE, {3318, 3319, 3319, 3316, 3317, 3317}, {3312, 3313, 3313, 3310, 3311, 3311}},
+    {IDC_ALL_BYPASS_BUTTON, {8812, 8813, 8813, 8810, 8811, 8811}, {8822, 8823, 8823, 8820, 8821, 8821}},
+}};
 
 // The control classes of the panel.
 enum class PanelControlClass {

@@ -186,4 +186,78 @@ TEST_F(OutputDlgEditsTest, TheModeSwitchReachesTheGroupAndFlattensIt)
     EXPECT_EQ(FlatOutputs(), (std::vector<bool>{false, true, true, false, true, false, false, false}));
 }
 
+TEST_F(OutputDlgEditsTest, ABandBypassReachesTheGroupAndABypassedBandKeepsItsGainAtTheFlatPosition)
+{
+    EXPECT_EQ(COutputDlgEdits::SetBandBypass(Out(2), 7, 1), 1);
+    for (int ch = 0; ch < OUTPUT_COUNT; ++ch)
+        EXPECT_EQ(Out(ch).GetBand(7)->IsBypassed(), ch == 1 || ch == 2 || ch == 4) << "output " << ch;
+
+    COutputDlgEdits::SetBandGain(Out(2), 7, GAIN_POS_FLAT);
+    EXPECT_EQ(COutputDlgEdits::SetBandBypass(Out(2), 7, 0), 0);
+    EXPECT_EQ(Out(2).GetBand(7)->GetGainPos(), 260) << "the shown 0 dB taken again threw the gain away";
+    COutputDlgEdits::SetBandGain(Out(2), 7, 230);
+    EXPECT_EQ(Out(4).GetBand(7)->GetGainPos(), 230);
+}
+
+struct CrossoverCase {
+    const char* name;
+    int current;
+    std::vector<int> group;  // the current output's link group
+    std::vector<int> reached;
+};
+
+void PrintTo(const CrossoverCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const CrossoverCase CROSSOVER_CASES[] = {
+    {"TheGroupFollows", 2, {1, 2, 4}, {1, 2, 4}},
+    {"OutputFiveKeepsItsOwn", 5, {4, 5, 6}, {5}},
+    {"OutputSevenIsNeverCopiedTo", 3, {3, 7}, {3}},
+};
+
+class CrossoverGroup : public OutputDlgEditsTest, public testing::WithParamInterface<CrossoverCase> {};
+
+TEST_P(CrossoverGroup, AnEditReachesTheOutputsZeroToSixOfTheGroup)
+{
+    const CrossoverCase& c = GetParam();
+    g_nCurChannel = c.current;
+    {
+        CommLock lock(g_csComm);
+        for (int ch = 0; ch < OUTPUT_COUNT; ++ch)
+            g_nLinkGroup[std::size_t(ch)] = ch;
+        for (int ch : c.group)
+            g_nLinkGroup[std::size_t(ch)] = c.current;
+    }
+    Edits().EditCrossover(CKTV_OutData::kHpfNode, [](CFilter& f) { f.SetFreq(77, MARK_EDIT); });
+    std::vector<int> reached;
+    for (int ch = 0; ch < OUTPUT_COUNT; ++ch)
+        if (Out(ch).GetBand(CKTV_OutData::kHpfNode)->GetFreq() == 77)
+            reached.push_back(ch);
+    EXPECT_EQ(reached, c.reached);
+    EXPECT_TRUE(queue.calls.empty()) << "the poll sends crossover edits";
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, CrossoverGroup, testing::ValuesIn(CROSSOVER_CASES),
+                         [](const testing::TestParamInfo<CrossoverCase>& row) { return std::string(row.param.name); });
+
+TEST(CrossoverLimits, TheHighPassStaysBelowTheLowPassAndOnOutputFiveAtOrBelowAHundredHertz)
+{
+    struct Row {
+        int current, hz, other, expected;
+    };
+    const Row hpf[] = {
+        {2, 500, 1000, 500}, {2, 1500, 1000, 1000}, {5, 150, 1000, 100}, {5, 150, 80, 80}, {5, 90, 1000, 90}};
+    const int saved = g_nCurChannel;
+    for (const Row& r : hpf) {
+        SCOPED_TRACE(testing::Message() << "output " << r.current << ", " << r.hz << " Hz under " << r.other);
+        g_nCurChannel = r.current;
+        EXPECT_EQ(COutputDlgEdits::LimitHpfFreq(r.hz, r.other), r.expected);
+    }
+    g_nCurChannel = saved;
+    EXPECT_EQ(COutputDlgEdits::LimitLpfFreq(300, 500), 500);
+    EXPECT_EQ(COutputDlgEdits::LimitLpfFreq(800, 500), 800);
+}
+
 }  // namespace
