@@ -5,6 +5,7 @@
 #include "controls/BtnPng.h"
 #include "controls/XPButton.h"
 #include "editing/FormControls.h"
+#include "editing/LinkPairs.h"
 #include "editing/SpeakerRoles.h"
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
@@ -48,15 +49,7 @@ void CChannelSelection::SetSelectButton(int ch, unsigned state)
 
 int CChannelSelection::LinkedPartner(int ch)
 {
-    // Pairs name their channels counted from 1. The first linked pair holding the channel decides; a
-    // partner past the outputs has no select button to show, so that pair shows nothing.
-    for (const LinkPair& pair : g_LinkPair) {
-        if (!pair.linked || (pair.channelA != ch + 1 && pair.channelB != ch + 1))
-            continue;
-        const int partner = (pair.channelA == ch + 1 ? pair.channelB : pair.channelA) - 1;
-        return partner >= 0 && partner < OUTPUT_COUNT ? partner : -1;
-    }
-    return -1;
+    return PairPartner(ch, g_LinkPair);
 }
 
 void CChannelSelection::DoSelectChannel(int ch)

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "editing/LinkPairs.h"
 #include "editing/OutputQueue.h"
 #include "link/LinkBatches.h"
 #include "model/CommMutex.h"
@@ -20,17 +21,6 @@ constexpr int UNCOPIED_CROSSOVER_OUTPUT = 5;
 constexpr int LAST_CROSSOVER_COPY = 6;
 // On that output the high-pass frequency stays at or below this.
 constexpr int HPF_LIMIT_ON_UNCOPIED = 100;
-
-// The partner of the first linked pair that holds the channel, or -1.
-int LinkedPartnerOf(int channel)
-{
-    for (const LinkPair& pair : g_LinkPair) {
-        if (pair.linked != 1 || (pair.channelA != channel && pair.channelB != channel))
-            continue;
-        return pair.channelA == channel ? pair.channelB : pair.channelA;
-    }
-    return -1;
-}
 
 }  // namespace
 
@@ -118,7 +108,7 @@ void COutputDlgEdits::ResetCurrentEq(int bWithPartner)
         ResetOutputEq(g_nCurChannel);
         if (!bWithPartner)
             return;
-        const int partner = LinkedPartnerOf(g_nCurChannel);
+        const int partner = PairPartner(g_nCurChannel, g_LinkPair);
         if (partner >= 0)
             ResetOutputEq(partner);
     });

@@ -384,14 +384,21 @@ void CLinkBatches::MuteLinkGroup(int channel, int bMute)
     const int group = g_nLinkGroup[std::size_t(channel)];
     for (int i = 0; i < OUTPUT_COUNT; ++i) {
         CKTV_OutData* output = m_Data.GetOutput(i);
-        if (!output || g_nLinkGroup[std::size_t(i)] != group)
+        const std::size_t k = std::size_t(i);
+        if (!output)
             continue;
-        std::uint8_t& saved = m_SavedGroupOn[std::size_t(i)];
+        // The restore switches back exactly the outputs the mute switched off: one that
+        // joined or left the group in between keeps its own flag.
         if (bMute) {
-            saved = output->GetOn();
+            m_SavedGroupMember[k] = g_nLinkGroup[k] == group;
+            if (!m_SavedGroupMember[k])
+                continue;
+            m_SavedGroupOn[k] = output->GetOn();
             output->SetOn(0);
         } else {
-            output->SetOn(saved);
+            if (!std::exchange(m_SavedGroupMember[k], false))
+                continue;
+            output->SetOn(m_SavedGroupOn[k]);
         }
         output->SetGainPending(0);
         QueueGainGroup(i);

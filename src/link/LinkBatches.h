@@ -122,4 +122,5 @@ private:
     std::uint8_t m_nSavedMasterMute = 0;
     std::uint8_t m_nSavedOn = 0;
     std::array<std::uint8_t, OUTPUT_COUNT> m_SavedGroupOn{};
+    std::array<bool, OUTPUT_COUNT> m_SavedGroupMember{};  // switched off by the last group mute
 };

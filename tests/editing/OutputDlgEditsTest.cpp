@@ -66,7 +66,8 @@ protected:
             g_SysBlock[SB_MASTER_MUTE] = 1;
         }
         g_LinkPair = {};
-        g_LinkPair[1] = {1, 2, 3};
+        // The table counts its outputs from 1: outputs 2 and 3 (CH3 and CH4).
+        g_LinkPair[1] = {1, 3, 4};
         for (int ch = 0; ch < OUTPUT_COUNT; ++ch)
             SetBandGain(ch, 7, 260);
     }

@@ -7,12 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "controls/NumEdit.h"
 #include "controls/XPButton.h"
+#include "editing/LinkPairs.h"
 #include "gui/OutputDlgRig.h"
 #include "model/Filter.h"
 #include "model/KTV_OutData.h"
@@ -242,7 +246,7 @@ TEST_P(EqQuestionTest, FormResetTakesTheCurrentOutputAndItsPairPartnerOnly)
     const auto pairs = g_LinkPair;
     for (LinkPair& pair : g_LinkPair)
         pair.linked = 0;
-    g_LinkPair[3] = {1, 1, 0, {0, 0}};
+    g_LinkPair[3] = {1, 1, 2, {0, 0}};  // CH1 with CH2
     host.pairLinkOn = 1;
     panel->OnResetChannelEq();
     EXPECT_EQ(host.questions.back(), GetParam().reset);
@@ -261,6 +265,43 @@ TEST_P(EqQuestionTest, FormResetTakesTheCurrentOutputAndItsPairPartnerOnly)
     EXPECT_EQ(Sent(), (std::vector<std::string>{"G0:0", "G2:0", "G5:0", "B0", "G0:1", "G2:1", "G5:1"}));
     ExpectResetToIso(0);
     ExpectUntouched(2);
+    g_LinkPair = pairs;
+}
+
+// The pair table names outputs counted from 1: the reset of a linked output reaches the
+// output the table pairs it with, whichever pair of the table holds it and whichever side
+// is current.
+TEST_F(EqWholeBlockTest, FormResetOfAPairedOutputResetsExactlyItsPartner)
+{
+    struct PairCase {
+        int slot;
+        int left, right;  // the outputs given the pair's two roles
+        int current;
+    };
+    static constexpr PairCase CASES[] = {
+        {0, 0, 1, 0}, {1, 0, 1, 1}, {2, 2, 3, 2}, {3, 3, 2, 2}, {4, 4, 5, 5},
+        {5, 6, 7, 6}, {6, 2, 3, 3}, {7, 6, 7, 7}, {8, 1, 6, 1}, {9, 4, 5, 4},
+    };
+    const auto pairs = g_LinkPair;
+    const auto roles = std::vector<std::uint8_t>(g_ChannelType.begin(), g_ChannelType.end());
+    host.pairLinkOn = 1;
+    for (const PairCase& c : CASES) {
+        SCOPED_TRACE("pair " + std::to_string(c.slot) + ", current output " + std::to_string(c.current));
+        std::fill(g_ChannelType.begin(), g_ChannelType.end(), std::uint8_t(0));
+        g_ChannelType[std::size_t(c.left)] = LINK_PAIR_ROLES[std::size_t(c.slot)].left;
+        g_ChannelType[std::size_t(c.right)] = LINK_PAIR_ROLES[std::size_t(c.slot)].right;
+        ASSERT_EQ(BuildLinkPairs(std::span<const std::uint8_t>(g_ChannelType.data(), OUTPUT_COUNT), g_LinkPair), 1);
+        for (int ch = 0; ch < OUTPUT_COUNT; ++ch)
+            SetBandGain(ch, 4, 260);
+        Select(c.current);
+        panel->OnResetChannelEq();
+        const int partner = c.current == c.left ? c.right : c.left;
+        for (int ch = 0; ch < OUTPUT_COUNT; ++ch) {
+            const bool reset = ch == c.current || ch == partner;
+            EXPECT_EQ(Band(ch, 4).GetGainPos(), reset ? 200 : 260) << "output " << ch;
+        }
+    }
+    std::copy(roles.begin(), roles.end(), g_ChannelType.begin());
     g_LinkPair = pairs;
 }
 

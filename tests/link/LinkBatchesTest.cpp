@@ -465,6 +465,26 @@ TEST_F(BatchPayloadTest, ChannelBlockAndGroupMuteRestoreTheOnStateWithoutLeaving
     EXPECT_EQ(rig.data->GetOutput(4)->GetGainPending(), 0);
 }
 
+TEST_F(BatchPayloadTest, GroupRestoreSwitchesBackExactlyTheOutputsTheMuteSwitchedOff)
+{
+    g_bOnline = 1;
+    for (int ch : {1, 2, 6})
+        rig.data->GetOutput(ch)->SetOn(1);
+    g_nLinkGroup[1] = g_nLinkGroup[2] = 1;
+    rig.session->Batches().MuteLinkGroup(1, MUTE_GROUP);
+    // Output 6 joins the group and output 2 leaves it before the restore.
+    g_nLinkGroup[6] = 1;
+    g_nLinkGroup[2] = 2;
+    rig.session->Batches().MuteLinkGroup(1, UNMUTE_GROUP);
+    std::vector<int> channels;
+    for (const Queued& q : DrainQueue(rig.command))
+        channels.push_back(q.frame.channel);
+    EXPECT_EQ(channels, (std::vector<int>{1, 2, 1, 2})) << "only the outputs the mute switched off";
+    EXPECT_EQ(rig.data->GetOutput(1)->GetOn(), 1);
+    EXPECT_EQ(rig.data->GetOutput(2)->GetOn(), 1) << "the output that left is switched back";
+    EXPECT_EQ(rig.data->GetOutput(6)->GetOn(), 1) << "the output that joined keeps its own flag";
+}
+
 TEST_F(BatchPayloadTest, MusicBlockDelaysItsLastItemAndRestoresTheInputsOnState)
 {
     rig.data->GetMusicIn(0)->SetOn(1);
