@@ -14,13 +14,18 @@
 #include "controls/FileDialogST.h"
 #include "controls/Messages.h"
 #include "controls/XPButton.h"
+#include "dialogs/All_Link_Dlg.h"
+#include "dialogs/CH_Link_Dlg.h"
 #include "dialogs/DataViewDlg.h"
 #include "dialogs/DisplayDlg.h"
+#include "dialogs/SPEKDlg.h"
+#include "dialogs/SelectModalDlg.h"
 #include "dialogs/UpgradeDlg.h"
 #include "editing/FStatic.h"
 #include "editing/FormKeys.h"
 #include "editing/FormLanguage.h"
 #include "editing/FormSetup.h"
+#include "editing/LinkPairs.h"
 #include "editing/OutputDlg.h"
 #include "editing/SpeakerRoles.h"
 #include "link/DeviceMessages.h"
@@ -53,6 +58,7 @@ CCarvelaView::CCarvelaView(wxWindow* parent, CCarvelaDoc& document, ILinkPlatfor
       m_Crossover(m_Controls, document.m_KtvData, [this](int node) { RedrawGraph(node); }),
       m_Curves(m_Controls, document.m_KtvData, m_nCurChannel, [this](int node) { RedrawGraph(node); }),
       m_TenBandRows(m_Controls, document.m_KtvData, [this](int node) { RedrawGraph(node); }),
+      m_Roles(m_Controls, document.m_KtvData, *this, m_nCurChannel),
       m_Link(platform, document.m_KtvData, *this, [this](const std::string& text) { m_MsgBox.Show(text); })
 {
     SetBackgroundColour(g_brDialogBack.GetColour());
@@ -113,6 +119,10 @@ void CCarvelaView::BindHandlers()
     m_Crossover.Bind(*this);
     m_Curves.Bind(*this);
     m_TenBandRows.Bind(*this);
+    m_Roles.Bind(*this);
+    m_Linking.Bind(*this);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnModelSelect(); }, ID_MODEL_SELECT_COMMAND);
     Bind(EVT_EQ_CURVE_CHANGED, [this](CControlEvent& e) { OnEqCurveChanged(int(e.GetWParam()), int(e.GetLParam())); });
 }
 
@@ -673,4 +683,47 @@ int CCarvelaView::IsPairLinkOn()
 void CCarvelaView::FocusFormAfterPanel()
 {
     m_Controls.Find(ID_GAIN_EDIT_FIRST)->SetFocus();
+}
+
+// ---- speaker roles, channel linking and the layout of outputs 4 and 5 ------------------------
+
+int CCarvelaView::BuildLinkPairs()
+{
+    CommLock lock(g_csComm);
+    return ::BuildLinkPairs(std::span<const std::uint8_t>(g_ChannelType.data(), OUTPUT_COUNT), g_LinkPair);
+}
+
+void CCarvelaView::GroupUpdateHook(int bBegin)
+{
+    m_Link.Session().Batches().GroupUpdateHook(bBegin);
+}
+
+std::optional<int> CCarvelaView::RunPairLinkDialog(int pairKind)
+{
+    CCH_Link_Dlg dialog(this);
+    dialog.m_nPairKind = pairKind;
+    if (dialog.DoModal() != wxID_OK)
+        return std::nullopt;
+    return dialog.m_nBaseSide;
+}
+
+std::optional<int> CCarvelaView::RunLinkAllDialog()
+{
+    CAll_Link_Dlg dialog(this);
+    if (dialog.DoModal() != wxID_OK)
+        return std::nullopt;
+    return dialog.m_nBaseChannel;
+}
+
+bool CCarvelaView::RunChannelTypeResetDialog()
+{
+    CSPEKDlg dialog(this);
+    return dialog.DoModal() == wxID_OK;
+}
+
+void CCarvelaView::OnModelSelect()
+{
+    CSelectModalDlg dialog(this);
+    dialog.SetView(this);
+    dialog.DoModal();
 }

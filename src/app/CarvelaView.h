@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <wx/bitmap.h>
 
@@ -20,6 +21,9 @@
 #include "controls/SkinControl.h"
 #include "controls/SkinPanel.h"
 #include "dialogs/UpgradeHost.h"
+#include "editing/Ch56Layout.h"
+#include "editing/ChannelLinkHost.h"
+#include "editing/ChannelLinking.h"
 #include "editing/ChannelSelection.h"
 #include "editing/ChannelStrips.h"
 #include "editing/CrossoverControls.h"
@@ -29,6 +33,7 @@
 #include "editing/FormRefresh.h"
 #include "editing/MasterSection.h"
 #include "editing/OutputDlgHost.h"
+#include "editing/SpeakerRoleButtons.h"
 #include "editing/TenBandRows.h"
 #include "editing/ViewHost.h"
 #include "link/LinkScreen.h"
@@ -47,13 +52,15 @@ class CCarvelaView : public CSkinPanel,
                      public ILinkScreen,
                      public IUpgradeHost,
                      public IOutputDlgHost,
-                     public IViewHost {
+                     public IChannelLinkHost {
 public:
     // The form's size in pixels: its background picture's.
     static constexpr int FORM_WIDTH = 1280;
     static constexpr int FORM_HEIGHT = 686;
     // The language toggle of the Chinese settings popup.
     static constexpr int ID_LANGUAGE_COMMAND = 32774;
+    // The model-select dialog's command; no menu item or control issues it.
+    static constexpr int ID_MODEL_SELECT_COMMAND = 32775;
 
     // The document outlives the view, and so does the platform its link runs on. Every
     // control of the form exists once this returns.
@@ -91,7 +98,7 @@ public:
     void RefreshExtraLevels() { m_Master.RefreshExtraLevels(); }
     void RefreshChannelTypeButtons() { m_Refresh.RefreshChannelTypeButtons(); }
     void RefreshRoutingMatrix() { m_Refresh.RefreshRoutingMatrix(*m_pKtvData); }
-    void ResetLinkControls() { m_Selection.ResetLinkControls(*m_pKtvData); }
+    void ResetLinkControls() override { m_Selection.ResetLinkControls(*m_pKtvData); }
     void SelectChannel(int channel) override { DoSelectChannel(channel); }
     void DoSelectChannel(int channel)
     {
@@ -103,14 +110,14 @@ public:
     static int GetDelaySpinId(std::uint8_t role);
 
     // ---- channel strips, master section and delays (their handlers are the classes') ----
-    void RefreshChannelStrip(int ch) { m_Strips.RefreshChannelStrip(ch); }
+    void RefreshChannelStrip(int ch) override { m_Strips.RefreshChannelStrip(ch); }
     void SetDelayUnit(int unit) { m_Delays.SetDelayUnit(unit); }
     static std::string FormatDelay(int samples) { return CDelayControls::FormatDelay(samples); }
     void ShowSpeakerDelayControls() { m_Delays.ShowSpeakerDelayControls(); }
     void SetChannelDelay(int samples, int ch) { m_Delays.SetChannelDelay(samples, ch); }
 
     // ---- crossover, curve buttons and the ten-band rows ----
-    void UpdateCrossoverControls() { m_Crossover.UpdateCrossoverControls(); }
+    void UpdateCrossoverControls() override { m_Crossover.UpdateCrossoverControls(); }
     void CopyHpfFreqToGroup() { m_Crossover.CopyHpfFreqToGroup(); }
     void CopyLpfFreqToGroup() { m_Crossover.CopyLpfFreqToGroup(); }
     void ToggleCurveVisible(int ch) { m_Curves.ToggleCurveVisible(ch); }
@@ -203,7 +210,38 @@ public:
     int IsPairLinkOn() override;
     void FocusFormAfterPanel() override;
 
-    // ---- what the editing classes, panels and dialogs ask of the view ----
+    // ---- speaker roles (their handlers are the role buttons') ----
+    void ShowChannelTypeMenu(int ch) { m_Roles.ShowChannelTypeMenu(ch); }
+    static std::vector<PopupMenuItem> PrepareChannelTypeMenu(int ch)
+    {
+        return CSpeakerRoleButtons::PrepareChannelTypeMenu(ch);
+    }
+    void OnChannelTypeCommand(int id) { m_Roles.OnChannelTypeCommand(id); }
+    void ApplyChannelTypeDefaults(std::uint8_t role, int ch) { m_Roles.Edits().ApplyChannelTypeDefaults(role, ch); }
+    void OnClearChannelTypes() { m_Roles.OnClearChannelTypes(); }
+
+    // ---- channel linking (its handlers are the linking desk's) ----
+    void SetLinkGroup(int group, int ch) { m_Linking.SetLinkGroup(group, ch); }
+    // The pair table built from the outputs' roles; the number of complete pairs.
+    int BuildLinkPairs();
+    void OnLinkButton() { m_Linking.OnLinkButton(); }
+    void OnLinkRearButton() { m_Linking.OnLinkRearButton(); }
+    void OnLinkSubButton() { m_Linking.OnLinkSubButton(); }
+    void OnLinkAllButton() { m_Linking.OnLinkAllButton(); }
+    void OnLinkFrontPairButton() { m_Linking.OnLinkFrontPairButton(); }
+    void OnLinkRearPairButton() { m_Linking.OnLinkRearPairButton(); }
+    void GroupUpdateHook(int bBegin) override;
+    void LoadOutputDlg() override;
+
+    // ---- the layout of outputs 4 and 5 ----
+    void SetCh56Mode(int bTwo) override { m_Ch56.SetCh56Mode(bTwo); }
+    void OnCh56ModeMessage() { m_Ch56.OnCh56ModeMessage(); }
+    int GetCh56Two() const override { return m_bCh56Two; }
+    void SetCh56Two(int bTwo) override { m_bCh56Two = bTwo; }
+    // Command 32775: the model-select dialog, modal.
+    void OnModelSelect();
+
+    // ---- what the desks and dialogs ask of the view (ViewHost.h) ----
     void CopyChannel(int from, int to) override;
     void SendPreset(int slot, int bPack) override;
     void SendAllPresets() override;
@@ -212,6 +250,9 @@ public:
     // No mixer panel exists yet, and no listening-position labels: nothing to show again.
     void ReloadMixerPanel() override {}
     void RefreshSeatDelayLabels() override {}
+    std::optional<int> RunPairLinkDialog(int pairKind) override;
+    std::optional<int> RunLinkAllDialog() override;
+    bool RunChannelTypeResetDialog() override;
 
     CViewLink& GetLink() { return m_Link; }
     CMsgBox& GetMsgBox() { return m_MsgBox; }
@@ -252,7 +293,6 @@ private:
     // The EQ panel made once in the tab host, over its whole client area, hidden until
     // the first channel select shows it.
     void CreateOutputDlg();
-    void LoadOutputDlg();
     // What follows the current channel besides the form's own buttons: the graph and
     // the EQ panel.
     void OnChannelSelected(int channel);
@@ -269,6 +309,9 @@ private:
     CCrossoverControls m_Crossover;
     CCurveButtons m_Curves;
     CTenBandRows m_TenBandRows;
+    CSpeakerRoleButtons m_Roles;
+    CChannelLinking m_Linking{m_Controls, *this};
+    CCh56Layout m_Ch56{m_Controls, *this, m_Linking};
     std::unique_ptr<CFormKeys> m_pKeys;
     CMsgBox m_MsgBox;
     CViewLink m_Link;

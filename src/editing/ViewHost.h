@@ -8,6 +8,8 @@
 // as m_pView; tests put a recorder or the real view against the simulated processor
 // behind it. User-interface thread only; never called with g_csComm held.
 
+#include <optional>
+
 #include "editing/ViewQueue.h"
 
 class IViewHost : public virtual IViewQueue {
@@ -37,4 +39,17 @@ public:
     virtual void ReloadMixerPanel() = 0;
     // The listening-position labels and delays shown again in the display language.
     virtual void RefreshSeatDelayLabels() = 0;
+
+    // ---- the speaker roles, the links and the layout of outputs 4 and 5 ----
+    // The pair-link dialog for pair kind 0 front, 1 rear, 2 sub: the side to copy from (0
+    // left onto right, 1 right onto left), none for Cancel.
+    virtual std::optional<int> RunPairLinkDialog(int pairKind) = 0;
+    // The link-all dialog: the base output 0..5, none for Cancel.
+    virtual std::optional<int> RunLinkAllDialog() = 0;
+    // The question before every output's role is cleared: true for OK.
+    virtual bool RunChannelTypeResetDialog() = 0;
+    // Outputs 4 and 5 as one centre and one sub (0) or as a left and a right sub (1).
+    virtual void SetCh56Mode(int bTwo) = 0;
+    virtual int GetCh56Two() const = 0;
+    virtual void SetCh56Two(int bTwo) = 0;
 };

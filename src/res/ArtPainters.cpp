@@ -60,3 +60,16 @@ void PaintPlaceholder(wxGraphicsContext& gc, const ArtEntry& entry, const char* 
 {
     FillRoundedFace(gc, 0, 0, entry.width, entry.height, FaceColour(entry.state), ART_BUTTON_CORNER);
 }
+
+std::vector<std::string> SplitCaption(const char* caption, std::size_t parts)
+{
+    std::vector<std::string> split(1);
+    for (const char* c = caption ? caption : ""; *c; ++c) {
+        if (*c == '|')
+            split.emplace_back();
+        else
+            split.back() += *c;
+    }
+    split.resize(parts);
+    return split;
+}

@@ -3,6 +3,9 @@
 // context, one look each, so that every picture of one kind looks alike. They draw at
 // the entry's size from (0, 0).
 
+#include <string>
+#include <vector>
+
 #include <wx/brush.h>
 #include <wx/colour.h>
 #include <wx/graphics.h>
@@ -21,3 +24,5 @@ void FillRoundedFace(wxGraphicsContext& gc, double x, double y, double w, double
                      double corner);
 void DrawCentredCaption(wxGraphicsContext& gc, const char* caption, double x, double y, double w, double h,
                         const wxColour& colour, int pixelHeight);
+// The parts of a caption written "first|second|...", as many as asked (missing ones empty).
+std::vector<std::string> SplitCaption(const char* caption, std::size_t parts);

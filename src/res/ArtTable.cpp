@@ -6,13 +6,16 @@
 #include "res/AboutArt.h"
 #include "res/AboutDlgMap.h"
 #include "res/ArtPainters.h"
+#include "res/CHLinkDlgMap.h"
 #include "res/ControlArt.h"
 #include "res/DisplayDlgArt.h"
 #include "res/DisplayDlgMap.h"
 #include "res/FormBackgroundArt.h"
 #include "res/GraphArt.h"
+#include "res/LinkDialogsArt.h"
 #include "res/ListAndBarArt.h"
 #include "res/OutputDlgArt.h"
+#include "res/SelectModalDlgMap.h"
 #include "res/UpgradeDialogArt.h"
 #include "res/UpgradeDlgMap.h"
 
@@ -96,6 +99,56 @@ void AddUpgradeButtons(std::vector<ArtEntry>& table)
                 table.push_back(Face(art.english[i], look.width, look.height, STATES[i], L::English, look.en, look.cn));
             }
         }
+}
+
+// ---- speaker roles, channel linking and the centre/sub layout: the pair-link and
+// model-select dialogs and the select buttons of outputs 4 and 5 in each layout ----
+void AddLinkAndLayoutArt(std::vector<ArtEntry>& table)
+{
+    const wxSize back = SizeOf(CH_LINK_DLG_SIZE);
+    const char* const linkEn = "Which channel data should be applied?|Copy left to right|Copy right to left";
+    const char* const linkCn = "选择哪个通道为基准?|左声道复制到右声道|右声道复制到左声道";
+    table.push_back({IDB_CH_LINK_BACK_CN, ArtKind::Ground, back.x, back.y, S::Normal, L::Chinese, linkEn, linkCn,
+                     PaintPairLinkGround});
+    table.push_back({IDB_CH_LINK_BACK_EN, ArtKind::Ground, back.x, back.y, S::Normal, L::English, linkEn, linkCn,
+                     PaintPairLinkGround});
+    static constexpr S STATES[] = {S::Normal, S::Hover, S::Pressed};
+    const wxSize choice = SizeOf(CHLinkDlgControlOf(IDC_LINK_LEFT_TO_RIGHT).rect);
+    const wxSize button = SizeOf(CHLinkDlgControlOf(IDC_LINK_OK).rect);
+    for (std::size_t k = 0; k < 3; ++k) {
+        table.push_back(Glyph(IDB_LINK_CHOICE[k], choice.x, choice.y, STATES[k], L::Both, PaintLinkChoice));
+        table.push_back(Face(IDB_LINK_OK_CN[k], button.x, button.y, STATES[k], L::Chinese, "OK", "确定"));
+        table.push_back(Face(IDB_LINK_CANCEL_CN[k], button.x, button.y, STATES[k], L::Chinese, "Cancel", "取消"));
+        table.push_back(Face(IDB_LINK_OK_EN[k], button.x, button.y, STATES[k], L::English, "OK", "确定"));
+        table.push_back(Face(IDB_LINK_CANCEL_EN[k], button.x, button.y, STATES[k], L::English, "Cancel", "取消"));
+        table.push_back(Glyph(IDB_CENTRE_MODE[k], SELECT_MODE_PICTURE_WIDTH, SELECT_MODE_PICTURE_HEIGHT, STATES[k],
+                              L::Both, PaintCarLayout));
+        table.push_back(Glyph(IDB_SUB_MODE[k], SELECT_MODE_PICTURE_WIDTH, SELECT_MODE_PICTURE_HEIGHT, STATES[k],
+                              L::Both, PaintCarLayout));
+    }
+    const char* const layoutEn = "Center + Sub|L-Sub + R-Sub";
+    const char* const layoutCn = "中置 + 超低|左超低 + 右超低";
+    for (const auto& [id, language] :
+         {std::pair{IDB_SELECT_MODAL_BACK_CN, L::Chinese}, {IDB_SELECT_MODAL_BACK_EN, L::English}})
+        table.push_back({id, ArtKind::Ground, SELECT_MODAL_BACK_WIDTH, SELECT_MODAL_BACK_HEIGHT, S::Normal, language,
+                         layoutEn, layoutCn, PaintSelectModalGround});
+
+    // Select buttons of outputs 4 and 5: current, normal, hover.
+    struct SelectLook {
+        int current, normal, hover;
+        L language;
+        const char* caption;
+    };
+    static constexpr SelectLook LOOKS[] = {
+        {537, 536, 535, L::Chinese, "左超低"}, {540, 539, 538, L::Chinese, "右超低"},
+        {543, 542, 541, L::English, "L-Sub"},  {546, 545, 544, L::English, "R-Sub"},
+        {327, 307, 317, L::English, "Center"}, {328, 308, 318, L::English, "Sub"},
+    };
+    for (const SelectLook& look : LOOKS) {
+        table.push_back(Face(look.current, 48, 25, S::Checked, look.language, look.caption, look.caption));
+        table.push_back(Face(look.normal, 48, 25, S::Normal, look.language, look.caption, look.caption));
+        table.push_back(Face(look.hover, 48, 25, S::Hover, look.language, look.caption, look.caption));
+    }
 }
 
 std::vector<ArtEntry> MakeTable()
@@ -257,6 +310,7 @@ std::vector<ArtEntry> MakeTable()
                 t.push_back(Placeholder(id, 48, 25));
     }
     AddUpgradeButtons(t);
+    AddLinkAndLayoutArt(t);
     // Buttons the form keeps hidden: plain faces of the right size.
     for (int j = 0; j < 4; ++j)
         for (int id : {8701 + j, 8711 + j, 8721 + j, 8731 + j})

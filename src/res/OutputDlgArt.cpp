@@ -27,19 +27,6 @@ constexpr int TITLE_HEIGHT = 12;
 constexpr int SCALE_HEIGHT = 10;
 constexpr double TITLE_X = 6;
 
-std::vector<std::string> SplitTitles(const char* caption)
-{
-    std::vector<std::string> titles(1);
-    for (const char* c = caption ? caption : ""; *c; ++c) {
-        if (*c == '|')
-            titles.emplace_back();
-        else
-            titles.back() += *c;
-    }
-    titles.resize(5);
-    return titles;
-}
-
 wxRect BoxRect(int id)
 {
     const PanelControl* box = FindOutputDlgControl(id);
@@ -95,7 +82,7 @@ int EqSliderRowOf(int gainPos)
 
 void PaintOutputDlgGround(wxGraphicsContext& gc, const ArtEntry& entry, const char* caption)
 {
-    const std::vector<std::string> titles = SplitTitles(caption);
+    const std::vector<std::string> titles = SplitCaption(caption, 5);
     gc.SetPen(*wxTRANSPARENT_PEN);
     gc.SetBrush(wxBrush(ART_PANEL));
     gc.DrawRectangle(0, 0, entry.width, entry.height);
