@@ -12,27 +12,34 @@ class CToolkitPopupMenus : public PopupMenus {
 public:
     int Track(wxWindow& owner, const std::vector<PopupMenuItem>& items, wxPoint screenPoint) override
     {
+        // The toolkit's menu items take ids below 32768, and the program's commands run past
+        // that (the role commands from 32793): each item gets its place in the table + 1 as
+        // its id in the menu, and the choice is given back as the item's own id.
         wxMenu menu;
-        for (const PopupMenuItem& item : items)
-            Append(menu, item);
+        for (std::size_t k = 0; k < items.size(); ++k)
+            Append(menu, int(k) + 1, items[k]);
+        int chosen = 0;
         // The menu's own handler sees the choice first and keeps it from the owner, so that
         // TrackPopupMenu delivers it once, after the menu has gone.
-        int chosen = 0;
-        menu.Bind(wxEVT_MENU, [&chosen](wxCommandEvent& event) { chosen = event.GetId(); });
+        menu.Bind(wxEVT_MENU, [&chosen, &items](wxCommandEvent& event) {
+            const int place = event.GetId() - 1;
+            if (place >= 0 && std::size_t(place) < items.size())
+                chosen = items[std::size_t(place)].id;
+        });
         AssertNoCommLockHeld();
         owner.PopupMenu(&menu, owner.ScreenToClient(screenPoint));
         return chosen;
     }
 
 private:
-    static void Append(wxMenu& menu, const PopupMenuItem& item)
+    static void Append(wxMenu& menu, int menuId, const PopupMenuItem& item)
     {
         if (item.id == 0) {
             menu.AppendSeparator();
             return;
         }
         const wxString text = wxString::FromUTF8(item.text);
-        wxMenuItem* added = item.checked ? menu.AppendCheckItem(item.id, text) : menu.Append(item.id, text);
+        wxMenuItem* added = item.checked ? menu.AppendCheckItem(menuId, text) : menu.Append(menuId, text);
         if (item.checked)
             added->Check(true);
         added->Enable(!item.grayed);

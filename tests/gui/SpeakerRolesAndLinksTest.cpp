@@ -17,6 +17,7 @@
 #include <wx/button.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 
 #include "app/Carvela.h"
 #include "app/CarvelaView.h"
@@ -243,6 +244,32 @@ TEST_F(RolesAndLinks, TheRoleMenuGraysTheRolesInUseAndAChoiceReachesTheProcessor
         << "the processor holds the role, its crossover and its mix";
     EXPECT_EQ(ProcessorRole(0), 1);
     EXPECT_EQ(ProcessorRole(1), 7);
+}
+
+// The toolkit's own menu, photographed while it is open and closed with Escape as the
+// installer would; the menu has its texts in Chinese in both languages.
+TEST_F(RolesAndLinks, TheRoleMenuAsTheToolkitShowsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnline({1, 7, 0, 0, 22, 0, 0, 0}));
+    for (const bool chinese : {false, true}) {
+        if (chinese)
+            ToChinese();
+        const wxWindow& button = *view->Controls().Find(ID_TYPE_FIRST + 2);
+        const wxPoint corner = button.ClientToScreen(wxPoint(0, button.GetSize().y));
+        bool shot = false;
+        view->CallAfter([&] {
+            PumpEvents(500);
+            const wxRect screen(wxPoint(0, 0), wxGetDisplaySize());
+            const wxRect menu = wxRect(corner, wxSize(160, 640)).Intersect(screen);
+            const wxBitmap picture = GrabScreen(menu);
+            shot = picture.IsOk() &&
+                   picture.SaveFile(SCREENSHOT_DIR "/role-menu" + Suffix(chinese) + ".png", wxBITMAP_TYPE_PNG);
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+        });
+        view->ShowChannelTypeMenu(2);
+        EXPECT_TRUE(shot);
+        EXPECT_EQ(g_ChannelType[2], 0) << "left without a choice";
+    }
 }
 
 TEST_F(RolesAndLinks, ClearingTheRolesAsksFirstAndOnlyOkClearsThem)
