@@ -161,30 +161,33 @@ void CChannelLinking::OnLinkButton()
 void CChannelLinking::LinkRolePairs(int baseSide)
 {
     SetOn(ID_LINK_PAIRS, true);
-    // The whole batch reaches the queue together: master muted, the copied blocks, the
-    // master as it was.
-    CommLock lock(g_csComm);
-    const std::uint8_t savedMute = g_SysBlock[SB_MASTER_MUTE];
-    g_SysBlock[SB_MASTER_MUTE] = 0;
-    m_Host.SendCommand(SYS_MASTER, 0);
     std::vector<int> copied;
-    for (const LinkPair& pair : g_LinkPair) {
-        const int left = PairFirst(pair), right = PairSecond(pair);
-        if (!pair.linked || left < 0 || right < 0)
-            continue;
-        const int source = baseSide == COPY_LEFT_ONTO_RIGHT ? left : right;
-        const int target = source == left ? right : left;
-        SetLinkGroup(g_nLinkGroup[std::size_t(source)], target);
-        copied.push_back(target);
+    {
+        // The whole batch reaches the queue together: master muted, the copied blocks, the
+        // master as it was.
+        CommLock lock(g_csComm);
+        const std::uint8_t savedMute = g_SysBlock[SB_MASTER_MUTE];
+        g_SysBlock[SB_MASTER_MUTE] = 0;
+        m_Host.SendCommand(SYS_MASTER, 0);
+        for (const LinkPair& pair : g_LinkPair) {
+            const int left = PairFirst(pair), right = PairSecond(pair);
+            if (!pair.linked || left < 0 || right < 0)
+                continue;
+            const int source = baseSide == COPY_LEFT_ONTO_RIGHT ? left : right;
+            const int target = source == left ? right : left;
+            SetLinkGroup(g_nLinkGroup[std::size_t(source)], target);
+            copied.push_back(target);
+        }
+        g_SysBlock[SB_MASTER_MUTE] = savedMute;
+        m_Host.SendCommand(SYS_MASTER, 0);
     }
+    // Shown once the lock is free: a control that refused a value would open a box.
     for (int ch : copied)
         ShowCopy(ch);
     if (const int partner = PairPartner(g_nCurChannel, g_LinkPair); partner >= 0) {
         SetSelect(g_nCurChannel, true);
         SetSelect(partner, true);
     }
-    g_SysBlock[SB_MASTER_MUTE] = savedMute;
-    m_Host.SendCommand(SYS_MASTER, 0);
     EnableRoleButtons(false);
     m_Controls.Find(ID_TYPE_RESET)->Hide();
 }
@@ -313,16 +316,18 @@ void CChannelLinking::LinkAll()
         for (int ch = 0; ch < LINK_ALL_OUTPUTS; ++ch)
             g_nLinkGroup[std::size_t(ch)] = b;
         m_Host.MuteLinkGroup(b, 1);
-        for (int ch = 0; ch < LINK_ALL_OUTPUTS; ++ch) {
+        for (int ch = 0; ch < LINK_ALL_OUTPUTS; ++ch)
             m_Host.CopyChannel(b, ch);
-            m_Host.RefreshChannelStrip(ch);
-            if (ch == g_nCurChannel) {
-                m_Host.UpdateCrossoverControls();
-                m_Host.LoadOutputDlg();
-            }
-        }
         m_Host.MuteLinkGroup(b, 0);
         m_Host.GroupUpdateHook(GROUP_UPDATE_END);
+    }
+    // Shown once the lock is free: a control that refused a value would open a box.
+    for (int ch = 0; ch < LINK_ALL_OUTPUTS; ++ch) {
+        m_Host.RefreshChannelStrip(ch);
+        if (ch == g_nCurChannel) {
+            m_Host.UpdateCrossoverControls();
+            m_Host.LoadOutputDlg();
+        }
     }
     m_Host.RedrawGraph(NO_NODE);
     for (int ch = 0; ch < LINK_ALL_OUTPUTS; ++ch)

@@ -153,8 +153,8 @@ protected:
     void Type(CNumEdit& edit, const char* text) { TypeAndLeave(edit, text); }
 
     std::size_t LogSize() { return platform.processor.Log().size(); }
-    // The master blocks and whole output blocks written since the log held `since` entries,
-    // as words: M<mute> and B<output>.
+    // The master blocks, whole output blocks and output gain groups written since the log
+    // held `since` entries, as words: M<mute>, B<output> and G<output>:<on>.
     std::vector<std::string> BlocksSince(std::size_t since)
     {
         std::vector<std::string> words;
@@ -167,6 +167,8 @@ protected:
                 words.push_back("M" + std::to_string(f.payload.at(SB_MASTER_MUTE)));
             else if (f.type == TYPE_OUTPUT && f.index == BLOCK_ITEM)
                 words.push_back("B" + std::to_string(f.channel));
+            else if (f.type == TYPE_OUTPUT && f.index == OUT_ITEM_GAIN_GROUP)
+                words.push_back("G" + std::to_string(f.channel) + ":" + std::to_string(f.payload.at(0)));
         }
         return words;
     }
@@ -397,7 +399,7 @@ TEST_F(RolesAndLinks, CancelChangesNothingAndTheRightSideCanBeTheSource)
     EXPECT_EQ(g_nLinkGroup[1], 1);
     EXPECT_EQ(Out(1).GetGain(), GainOf(1));
     PumpEvents(300);
-    EXPECT_TRUE(BlocksSince(since).empty());
+    EXPECT_EQ(BlocksSince(since), std::vector<std::string>{});
 
     CModalDriver driver([&](wxDialog& dialog) {
         auto& pairLink = dynamic_cast<CCH_Link_Dlg&>(dialog);
@@ -425,6 +427,67 @@ TEST_F(RolesAndLinks, WithNoCompletePairTheMessageShowsAndTheButtonStaysOff)
     ToChinese();
     Click(ID_LINK_PAIRS);
     EXPECT_EQ(messages.texts.back(), "无通道可以联调");
+}
+
+// ---- the hidden pair controls ----------------------------------------------------------------
+
+TEST_F(RolesAndLinks, TheRearPairLinkCopiesItsChosenSourceWithTheSourceSwitchedOffAroundTheCopy)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnline({1, 7, 13, 16, 0, 0, 0, 0}));
+    view->SelectChannel(2);
+    Out(2).SetOn(0);  // the target's own flag stays as it is
+    ASSERT_TRUE(PumpUntil([&] { return ProcessorByte(2, OUT_ON) == 0; }, 10000));
+    PumpEvents(200);
+    std::size_t since = LogSize();
+    {
+        CModalDriver driver([&](wxDialog& dialog) {
+            auto& pairLink = dynamic_cast<CCH_Link_Dlg&>(dialog);
+            EXPECT_EQ(dialog.GetTitle(), "Grouping of Rear channel");
+            ClickOn(pairLink.Button(IDC_LINK_RIGHT_TO_LEFT));
+            ClickOn(pairLink.Button(IDC_LINK_OK));
+        });
+        view->OnLinkRearButton();
+    }
+    EXPECT_TRUE(IsOn(ID_LINK_34));
+    EXPECT_EQ(g_nLinkGroup[2], 3);
+    EXPECT_EQ(Out(2).GetGain(), GainOf(3)) << "output 3 copied onto output 2";
+    EXPECT_EQ(Out(2).GetOn(), 0);
+    EXPECT_EQ(Out(3).GetOn(), 1) << "the source sounds again";
+    EXPECT_TRUE(IsOn(ID_SELECT_FIRST + 2));
+    EXPECT_TRUE(IsOn(ID_SELECT_FIRST + 3));
+    ASSERT_TRUE(
+        PumpUntil([&] { return ProcessorWord(2, OUT_GAIN) == GainOf(3) && ProcessorByte(3, OUT_ON) == 1; }, 10000));
+    EXPECT_EQ(BlocksSince(since), (std::vector<std::string>{"G3:0", "B2", "G3:1"}));
+
+    // Off again: each output its own group, the partner of the current output dark.
+    view->OnLinkRearButton();
+    EXPECT_FALSE(IsOn(ID_LINK_34));
+    EXPECT_EQ(g_nLinkGroup[2], 2);
+    EXPECT_TRUE(IsOn(ID_SELECT_FIRST + 2));
+    EXPECT_FALSE(IsOn(ID_SELECT_FIRST + 3));
+
+    // The direct pair button copies output 0 onto 1 without asking; while link-all is on the
+    // rear pair does nothing.
+    since = LogSize();
+    view->OnLinkFrontPairButton();
+    EXPECT_EQ(Get<CBitButton>(ID_PAIR_12).GetCheck(), 1);
+    EXPECT_EQ(Out(1).GetGain(), GainOf(0));
+    EXPECT_EQ(g_nLinkGroup[1], 0);
+    EXPECT_FALSE(IsOn(ID_SELECT_FIRST + 0)) << "neither output is current: nothing lights";
+    ASSERT_TRUE(PumpUntil([&] { return ProcessorWord(1, OUT_GAIN) == GainOf(0); }, 10000));
+    PumpEvents(200);
+    EXPECT_EQ(BlocksSince(since), (std::vector<std::string>{"G0:0", "B1", "G0:1"}));
+    view->OnLinkFrontPairButton();
+    EXPECT_EQ(Get<CBitButton>(ID_PAIR_12).GetCheck(), 0);
+    EXPECT_EQ(g_nLinkGroup[1], 1);
+    Get<CXPButton>(ID_LINK_ALL).SetState(1);
+    since = LogSize();
+    CModalDriver none([&](wxDialog& dialog) { ClickButton(dialog, wxID_CANCEL); });
+    view->OnLinkRearButton();
+    EXPECT_EQ(none.shown, 0);
+    EXPECT_FALSE(IsOn(ID_LINK_34));
+    PumpEvents(300);
+    EXPECT_EQ(BlocksSince(since), std::vector<std::string>{});
 }
 
 // ---- link-all -----------------------------------------------------------------------------
