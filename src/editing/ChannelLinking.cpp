@@ -214,28 +214,28 @@ void CChannelLinking::UnlinkPairs()
 void CChannelLinking::OnLinkRearButton()
 {
     static constexpr PairButton REAR{ID_LINK_34, 2, 3, REAR_PAIR, true, true};
-    ToggleFixedPair(REAR, 0, true);
+    ToggleFixedPair(REAR);
 }
 
 void CChannelLinking::OnLinkSubButton()
 {
     static constexpr PairButton SUB{ID_LINK_56, 4, 5, SUB_PAIR, false, true};
-    ToggleFixedPair(SUB, 0, true);
+    ToggleFixedPair(SUB);
 }
 
 void CChannelLinking::OnLinkFrontPairButton()
 {
     static constexpr PairButton FRONT{ID_PAIR_12, 0, 1, NO_DIALOG, true, false};
-    ToggleFixedPair(FRONT, COPY_LEFT_ONTO_RIGHT, false);
+    ToggleFixedPair(FRONT);
 }
 
 void CChannelLinking::OnLinkRearPairButton()
 {
     static constexpr PairButton REAR{ID_PAIR_34, 2, 3, NO_DIALOG, true, false};
-    ToggleFixedPair(REAR, COPY_LEFT_ONTO_RIGHT, false);
+    ToggleFixedPair(REAR);
 }
 
-void CChannelLinking::ToggleFixedPair(const PairButton& pair, int baseSide, bool viaDialog)
+void CChannelLinking::ToggleFixedPair(const PairButton& pair)
 {
     if (pair.yieldsToLinkAll && IsOn(ID_LINK_ALL))
         return;
@@ -243,7 +243,9 @@ void CChannelLinking::ToggleFixedPair(const PairButton& pair, int baseSide, bool
         UnlinkPair(pair.a, pair.b, pair.id);
         return;
     }
-    if (viaDialog) {
+    // The direct pair buttons copy their first output without asking.
+    int baseSide = COPY_LEFT_ONTO_RIGHT;
+    if (pair.pairKind != NO_DIALOG) {
         const std::optional<int> side = m_Host.RunPairLinkDialog(pair.pairKind);
         if (!side)
             return;

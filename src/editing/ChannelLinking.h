@@ -37,7 +37,7 @@ public:
 
 private:
     struct PairButton;
-    void ToggleFixedPair(const PairButton& pair, int baseSide, bool viaDialog);
+    void ToggleFixedPair(const PairButton& pair);
     void LinkFixedPair(const PairButton& pair, int source, int target);
     void LinkAll();
     void UnlinkPairs();
