@@ -65,6 +65,8 @@ public:
     void SetMirroredPos(int value);
 
     bool IsDragging() const { return m_model.IsDragging(); }
+    // A press or a focus request gives a slider the focus; Tab passes it by.
+    bool AcceptsFocusFromKeyboard() const override { return false; }
     const SliderModel& Model() const { return m_model; }
 
     void Render(wxDC& dc) override;

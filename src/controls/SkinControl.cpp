@@ -15,6 +15,14 @@ CSkinControl::CSkinControl(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     Bind(wxEVT_PAINT, &CSkinControl::OnPaint, this);
 }
 
+void CSkinControl::SetTakesFocus(bool takesFocus)
+{
+    m_bTakesFocus = takesFocus;
+    // The toolkit settles whether the native window can hold the focus when it is made;
+    // without this a SetFocus of the control would leave the focus where it was.
+    SetCanFocus(takesFocus);
+}
+
 wxBitmap CSkinControl::RenderToBitmap()
 {
     const wxSize size = GetClientSize();

@@ -50,10 +50,8 @@ protected:
     void PaintParentUnder(wxDC& dc) const;
     void Redraw();
     void RedrawNow();
-    // After the control is made: it takes the focus when clicked or asked, but the
-    // toolkit's own Tab order, settled when the control was made, still passes it by
-    // (the constructor's takesFocus puts a control in that order).
-    void SetTakesFocus(bool takesFocus) { m_bTakesFocus = takesFocus; }
+    // After the control is made: it takes the focus when clicked or asked.
+    void SetTakesFocus(bool takesFocus);
 
 private:
     void OnPaint(wxPaintEvent& event);

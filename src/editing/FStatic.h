@@ -77,6 +77,8 @@ public:
     void Redraw(int node);
 
     void Render(wxDC& dc) override;
+    // A press gives the graph the focus; Tab passes it by.
+    bool AcceptsFocusFromKeyboard() const override { return false; }
 
     // --- state, for the view and the tests ---
     const CRect& GetPlotRect() const { return m_rcPlot; }

@@ -1,14 +1,15 @@
 #include "editing/FormKeys.h"
 
 #include <wx/event.h>
-#include <wx/panel.h>
 #include <wx/window.h>
 
+#include "controls/FocusSink.h"
 #include "editing/FormControls.h"
 #include "res/FormIds.h"
 
 CFormKeys::CFormKeys(wxWindow& form, const CFormControls& controls, std::function<wxWindow*()> eqPanel)
     : m_Form(form),
+      m_Sink(*new CFocusSink(form)),
       m_Controls(controls),
       m_EqPanel(std::move(eqPanel))
 {
@@ -34,10 +35,12 @@ bool CFormKeys::IsInForm(const wxWindow* window) const
 
 void CFormKeys::FocusForm()
 {
-    if (auto* panel = dynamic_cast<wxPanel*>(&m_Form))
-        panel->SetFocusIgnoringChildren();
-    else
-        m_Form.SetFocus();
+    m_Sink.TakeFocus();
+}
+
+bool CFormKeys::FormHoldsFocus() const
+{
+    return m_Sink.HoldsFocus();
 }
 
 int CFormKeys::FilterEvent(wxEvent& event)
@@ -54,10 +57,11 @@ int CFormKeys::FilterEvent(wxEvent& event)
         FocusForm();
         return Event_Skip;
     }
-    return OnKeyDown(*target, static_cast<wxKeyEvent&>(event).GetKeyCode());
+    const auto& key = static_cast<wxKeyEvent&>(event);
+    return OnKeyDown(*target, key.GetKeyCode(), key.ShiftDown());
 }
 
-int CFormKeys::OnKeyDown(wxWindow& target, int keyCode)
+int CFormKeys::OnKeyDown(wxWindow& target, int keyCode, bool shift)
 {
     switch (keyCode) {
     case WXK_RETURN:
@@ -68,7 +72,11 @@ int CFormKeys::OnKeyDown(wxWindow& target, int keyCode)
             next->SetFocus();
             return Event_Processed;
         }
-        return Event_Skip;
+        // Inside the EQ panel the panel's own order holds.
+        if (&target != &m_Form && target.GetParent() != &m_Form)
+            return Event_Skip;
+        m_Sink.TabFrom(target, !shift);
+        return Event_Processed;
     default: return Event_Skip;
     }
 }

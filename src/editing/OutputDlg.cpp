@@ -11,6 +11,7 @@
 
 #include "controls/BitmapSlider.h"
 #include "controls/ControlEvents.h"
+#include "controls/FocusSink.h"
 #include "controls/FontStatic.h"
 #include "controls/NumEdit.h"
 #include "controls/NumSpin.h"
@@ -117,6 +118,7 @@ COutputDlg::COutputDlg(wxWindow* parent)
     // The picture first: the boxes take the colour of what lies under them when made.
     SetPicture(ArtBitmap(g_bChinese ? PIC_BACK_CN : PIC_BACK_EN));
     CreateControls();
+    m_pSink = new CFocusSink(*this);
     BindHandlers();
     m_pLitLabel = nullptr;
     m_pFocusBox = nullptr;
@@ -683,9 +685,9 @@ void COutputDlg::OnCharHook(wxKeyEvent& event)
     }
     if (IsEnter(key) || key == WXK_ESCAPE) {
         // Neither presses a button nor closes anything: the focus leaves the control (an
-        // edit takes its typed text) for the panel itself.
-        SetFocusIgnoringChildren();
-        return;
+        // edit takes its typed text) for the panel itself, and the key goes on to the
+        // window the panel lies in, whose own rules may take the focus on.
+        m_pSink->TakeFocus();
     }
     event.Skip();
 }

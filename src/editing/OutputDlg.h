@@ -27,6 +27,7 @@
 class CBitmapSlider;
 class CControlEvent;
 class CFilter;
+class CFocusSink;
 class CFontStatic;
 class CKTV_Data;
 class CKTV_OutData;
@@ -120,6 +121,7 @@ public:
     int m_nEqMode = 0;                   // 0 PEQ, 1 GEQ
     CFontStatic* m_pLitLabel = nullptr;  // the band number drawn red
     CNumEdit* m_pFocusBox = nullptr;     // the box that shows the focus look
+    CFocusSink* m_pSink = nullptr;       // the panel's own focus; a child, which the panel deletes
 
 private:
     struct BandControls {
