@@ -71,6 +71,10 @@ public:
 
     void Render(wxDC& dc) override;
 
+protected:
+    // Not every slider has an active thumb that would show the focus.
+    bool ShowsFocusMark() const override { return true; }
+
 private:
     // A picture and its active twin, with the key colour masked out when transparent.
     struct Part {

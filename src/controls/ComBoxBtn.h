@@ -25,7 +25,10 @@ public:
     // notifyId. The popup takes the button's present client width.
     bool CreateDropList(wxWindow* owner, int notifyId);
 
-    void SetDropHeight(int pixels) { m_model.SetDropHeight(pixels); }
+    // The caller's drop height leaves the popup as it is: the popup is as tall as the
+    // button's own rule gives it (130 px, or the rows when fewer fill less), since a
+    // smaller one (the form asks for 1) would open showing no row.
+    void SetDropHeight(int /*pixels*/) {}
     void SetHoverFocus(bool on) { m_bHoverFocus = on; }
 
     void SetTextColors(COLORREF normal, COLORREF hover);

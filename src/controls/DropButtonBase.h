@@ -33,6 +33,7 @@ public:
     void OnDropListClosed() override;
 
 protected:
+    bool ShowsFocusMark() const override { return true; }
     // A new popup (the old one goes) as wide as the button is now, its rows in rowFont;
     // its choices go to owner (null: the parent) with notifyId.
     void MakePopup(wxWindow* owner, int notifyId, const wxFont& rowFont);

@@ -17,11 +17,6 @@ void CFocusSink::TakeFocus()
         SetFocus();
 }
 
-bool CFocusSink::HoldsFocus() const
-{
-    return HasFocus();
-}
-
 void CFocusSink::TabFrom(const wxWindow& from, bool forward)
 {
     const wxWindowList& list = GetParent()->GetChildren();

@@ -12,7 +12,12 @@
 // GetMainWindowOfCompositeControl of the focused window names the window.
 //
 // A screen makes one sink when it has made its controls, and calls TakeFocus wherever its
-// rules move the focus to the window itself. User-interface thread only.
+// rules move the focus to the window itself. A dialog whose Enter and Esc move the focus to
+// the dialog calls TakeFocus for them in its key handling (and passes the keys to nothing
+// that could close it), and takes the presses on its own ground itself: it calls
+// TakeFocus and does not skip the press, since the toolkit gives the focus of a press
+// nobody took to the window, which hands it on to its first child. Tab from the window
+// itself reaches the first tab stop. User-interface thread only.
 
 #include "controls/SkinControl.h"
 
@@ -24,8 +29,6 @@ public:
 
     // The focus leaves whatever has it (an edit being typed in commits) for the window.
     void TakeFocus();
-    // Whether the window itself holds the focus.
-    bool HoldsFocus() const;
     // Tab from one of the window's children, or from the window itself: the focus goes to
     // the next (or previous) child that Tab stops at, in the order the children were made,
     // round from the last to the first. The toolkit's own Tab handling is not used for

@@ -29,6 +29,7 @@ public:
     virtual void ShowWindow(bool show);
 
 protected:
+    bool ShowsFocusMark() const override { return true; }
     // The states of the look tables: pressed means held with the mouse over the button.
     ButtonStates States(bool checked) const;
 

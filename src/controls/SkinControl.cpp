@@ -1,9 +1,13 @@
 #include "controls/SkinControl.h"
 
+#include <memory>
+
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 
 #include "controls/SkinParent.h"
+#include "res/ArtPalette.h"
 
 CSkinControl::CSkinControl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                            bool takesFocus)
@@ -13,6 +17,8 @@ CSkinControl::CSkinControl(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, id, pos, size, style | wxBORDER_NONE);
     Bind(wxEVT_PAINT, &CSkinControl::OnPaint, this);
+    Bind(wxEVT_SET_FOCUS, &CSkinControl::OnFocusChange, this);
+    Bind(wxEVT_KILL_FOCUS, &CSkinControl::OnFocusChange, this);
 }
 
 void CSkinControl::SetTakesFocus(bool takesFocus)
@@ -80,4 +86,33 @@ void CSkinControl::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
     Render(dc);
+    if (ShowsFocusMark() && HasFocus())
+        DrawFocusMark(dc);
+}
+
+void CSkinControl::OnFocusChange(wxFocusEvent& event)
+{
+    if (ShowsFocusMark())
+        Refresh(false);
+    event.Skip();
+}
+
+void CSkinControl::DrawFocusMark(wxDC& dc) const
+{
+    const wxSize size = GetClientSize();
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+    if (!gc || size.x < 3 || size.y < 3)
+        return;
+    gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+    gc->DisableOffset();
+    gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(ART_ACCENT).Width(1)));
+    gc->SetBrush(*wxTRANSPARENT_BRUSH);
+    gc->DrawRoundedRectangle(0.5, 0.5, size.x - 1, size.y - 1, ART_BUTTON_CORNER);
+    // A dark line inside the mark keeps it apart from a face in the accent colour (the
+    // current channel's select button).
+    if (size.x < 7 || size.y < 7)
+        return;
+    gc->SetPen(
+        gc->CreatePen(wxGraphicsPenInfo(wxColour(ART_GROUND.Red(), ART_GROUND.Green(), ART_GROUND.Blue(), 200))));
+    gc->DrawRoundedRectangle(1.5, 1.5, size.x - 3, size.y - 3, ART_BUTTON_CORNER - 1);
 }

@@ -47,6 +47,9 @@ public:
     bool AcceptsFocus() const override { return m_bTakesFocus && wxControl::AcceptsFocus(); }
 
 protected:
+    // Controls that take the focus and have no focus look of their own say so: while they
+    // hold the focus a one-pixel accent outline is drawn over their look.
+    virtual bool ShowsFocusMark() const { return false; }
     void PaintParentUnder(wxDC& dc) const;
     void Redraw();
     void RedrawNow();
@@ -55,6 +58,8 @@ protected:
 
 private:
     void OnPaint(wxPaintEvent& event);
+    void OnFocusChange(wxFocusEvent& event);
+    void DrawFocusMark(wxDC& dc) const;
 
     bool m_bTakesFocus = false;
 };

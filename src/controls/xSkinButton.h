@@ -61,6 +61,10 @@ public:
 
     void Render(wxDC& dc) override;
 
+protected:
+    // The skin has a focus picture of its own.
+    bool ShowsFocusMark() const override { return false; }
+
 private:
     bool HitTestPoint(const wxPoint& point) const override;
     void OnHeld() override;

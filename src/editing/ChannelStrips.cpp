@@ -85,10 +85,9 @@ void CChannelStrips::SetGainFromSlider(int ch)
 // that marks nothing.
 void CChannelStrips::SetGain(int ch, int value)
 {
-    CKTV_OutData& output = Output(ch);
-    if (value == output.GetGain())
-        return;
-    output.SetGain(std::uint16_t(value));
+    // Also when the value is the one the output has: a click into the edit, or Enter,
+    // sends the gain group again.
+    Output(ch).SetGain(std::uint16_t(value));
     ShowLinkedGains(ch);
 }
 

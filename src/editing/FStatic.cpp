@@ -16,6 +16,8 @@ namespace {
 // scale below.
 constexpr int kPlotMarginRight = 10;
 constexpr int kPlotMarginBottom = 20;
+// How far a handle's circle reaches past the plot: half a marker, its rim and a pixel.
+constexpr int kHandleReach = 8 + 3 + 1;
 
 // The grid's frequencies: 20..100 Hz, 200..1000 Hz and 2..10 kHz in steps of a tenth of a
 // decade's top.
@@ -127,7 +129,9 @@ void CFStatic::Redraw(int node)
 {
     m_nHighlight = node;
     RenderPlot();
-    RefreshRect(wxRect(m_rcPlot.left, m_rcPlot.top, m_rcPlot.Width(), m_rcPlot.Height()), false);
+    // The handles at the plot's edges reach past it by up to half a handle and its rim.
+    wxRect plot(m_rcPlot.left, m_rcPlot.top, m_rcPlot.Width(), m_rcPlot.Height());
+    RefreshRect(plot.Inflate(kHandleReach).Intersect(wxRect(GetClientSize())), false);
 }
 
 // ---- mouse rules ----------------------------------------------------------------------------------

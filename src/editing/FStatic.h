@@ -91,6 +91,9 @@ public:
     // The plot as last rendered (plot-sized; its (0, 0) is the plot's top-left corner).
     const wxBitmap& GetPlotBuffer() const { return m_plotBuffer; }
 
+protected:
+    bool ShowsFocusMark() const override { return true; }
+
 private:
     // --- drawing (FStaticDraw.cpp) ---
     void RenderPlot();
@@ -104,6 +107,8 @@ private:
     void DrawOutputCurve(wxGraphicsContext& gc, CKTV_OutData& output, const wxColour& colour);
     void DrawHandles(wxGraphicsContext& gc);
     int HandleTextAlignment(const CFilter& node) const;
+    wxPoint HandleSpriteOrigin(const CFilter& node) const;
+    void DrawHandlesOverEdges(wxDC& dc);
     const wxGraphicsBitmap& HandleSprite(int index, int alignment, wxGraphicsContext& gc);
     void DrawBandwidthHandles(wxGraphicsContext& gc, const CFilter& node);
     void DrawNodeLabel(wxGraphicsContext& gc, CFilter& node);

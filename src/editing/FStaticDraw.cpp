@@ -47,6 +47,9 @@ constexpr int kHandleSize = 16;
 constexpr int kHandleWiden = 3;
 constexpr int kSpriteMargin = kHandleWiden + 1;
 constexpr int kSpriteSize = kHandleSize + 2 * kSpriteMargin;
+// Where the circle lies in its sprite, and its size.
+constexpr int kCircleInSprite = kSpriteMargin - kHandleWiden;
+constexpr int kCircleSize = kHandleSize + 2 * kHandleWiden;
 constexpr int kHandleFontPixels = 12;  // Arial 9 pt at 96 dpi
 constexpr int kAxisFontPixels = 11;
 constexpr int kFrameCornerRadius = 4;  // an 8 x 8 corner ellipse
@@ -262,9 +265,54 @@ void CFStatic::DrawHandles(wxGraphicsContext& gc)
         const CFilter* node = Node(i);
         if (!node)
             continue;
-        const CRect& r = node->GetMarkerRect();
-        gc.DrawBitmap(HandleSprite(i, HandleTextAlignment(*node), gc), r.left - kSpriteMargin, r.top - kSpriteMargin,
-                      kSpriteSize, kSpriteSize);
+        const wxPoint at = HandleSpriteOrigin(*node);
+        gc.DrawBitmap(HandleSprite(i, HandleTextAlignment(*node), gc), at.x, at.y, kSpriteSize, kSpriteSize);
+    }
+}
+
+// Around its marker, but the whole circle inside the control: a handle at the plot's edge
+// reaches into the frame, and the low-pass handle at 20 kHz would otherwise lose its last
+// pixels at the control's right edge. (The marker itself, which the pointer grabs, stays.)
+wxPoint CFStatic::HandleSpriteOrigin(const CFilter& node) const
+{
+    const CRect& r = node.GetMarkerRect();
+    const int lowest = -kCircleInSprite + 1;
+    const int rightmost = m_rcClient.Width() - 1 - (kCircleInSprite + kCircleSize);
+    const int bottommost = m_rcClient.Height() - 1 - (kCircleInSprite + kCircleSize);
+    return {std::clamp(r.left - kSpriteMargin, lowest, std::max(lowest, rightmost)),
+            std::clamp(r.top - kSpriteMargin, lowest, std::max(lowest, bottommost))};
+}
+
+// The parts of the handles that lie outside the plot, over the frame: the plot's buffer
+// ends at the plot's edge. Drawn strip by strip around the plot, in the plot's order.
+void CFStatic::DrawHandlesOverEdges(wxDC& dc)
+{
+    if (!ShowsOutput())
+        return;
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+    if (!gc)
+        return;
+    gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+    gc->DisableOffset();
+    const CRect& p = m_rcPlot;
+    const int w = m_rcClient.Width(), h = m_rcClient.Height();
+    const wxRect strips[] = {{0, 0, p.left, h},
+                             {p.right, 0, w - p.right, h},
+                             {p.left, 0, p.Width(), p.top},
+                             {p.left, p.bottom, p.Width(), h - p.bottom}};
+    for (const wxRect& strip : strips) {
+        if (strip.IsEmpty())
+            continue;
+        gc->Clip(strip.x, strip.y, strip.width, strip.height);
+        for (int i = EQ_NODE_COUNT - 1; i >= 0; --i) {
+            const CFilter* node = Node(i);
+            if (!node)
+                continue;
+            const wxPoint at = HandleSpriteOrigin(*node);
+            if (wxRect(at, wxSize(kSpriteSize, kSpriteSize)).Intersects(strip))
+                gc->DrawBitmap(HandleSprite(i, HandleTextAlignment(*node), *gc), at.x, at.y, kSpriteSize, kSpriteSize);
+        }
+        gc->ResetClip();
     }
 }
 
@@ -294,9 +342,7 @@ const wxGraphicsBitmap& CFStatic::HandleSprite(int index, int alignment, wxGraph
         sprite->DisableOffset();
         sprite->SetPen(sprite->CreatePen(wxGraphicsPenInfo(kHandleOutline).Width(1).Style(wxPENSTYLE_DOT)));
         sprite->SetBrush(wxBrush(kHandleFill));
-        const double circle = kHandleSize + 2 * kHandleWiden;
-        sprite->DrawEllipse(kSpriteMargin - kHandleWiden + 0.5, kSpriteMargin - kHandleWiden + 0.5, circle - 1,
-                            circle - 1);
+        sprite->DrawEllipse(kCircleInSprite + 0.5, kCircleInSprite + 0.5, kCircleSize - 1, kCircleSize - 1);
         const std::string text = index == EQ_NODE_HPF ? "Hi" : index == EQ_NODE_LPF ? "Lo" : std::to_string(index + 1);
         sprite->SetFont(HandleFont(), kHandleText);
         double width = 0, height = 0;
@@ -346,6 +392,7 @@ void CFStatic::Render(wxDC& dc)
         RenderPlot();
     if (m_plotBuffer.IsOk())
         dc.DrawBitmap(m_plotBuffer, m_rcPlot.left, m_rcPlot.top);
+    DrawHandlesOverEdges(dc);
 }
 
 void CFStatic::DrawFrame(wxDC& dc)

@@ -38,11 +38,6 @@ void CFormKeys::FocusForm()
     m_Sink.TakeFocus();
 }
 
-bool CFormKeys::FormHoldsFocus() const
-{
-    return m_Sink.HoldsFocus();
-}
-
 int CFormKeys::FilterEvent(wxEvent& event)
 {
     const wxEventType type = event.GetEventType();

@@ -28,8 +28,6 @@ public:
     int FilterEvent(wxEvent& event) override;
     // The focus leaves whatever holds it for the form itself.
     void FocusForm();
-    // Whether the form itself holds the focus.
-    bool FormHoldsFocus() const;
 
 private:
     bool IsInForm(const wxWindow* window) const;

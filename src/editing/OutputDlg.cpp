@@ -178,6 +178,10 @@ void COutputDlg::BindHandlers()
         Bind(EVT_NEN_CHANGED, &COutputDlg::OnBoxNotify, this, base, base + EQ_BAND_COUNT - 1);
     Bind(EVT_SLIDER_MOVING, &COutputDlg::OnSliderNotify, this);
     Bind(EVT_SLIDER_MOVED, &COutputDlg::OnSliderNotify, this);
+    // A press on the panel's own ground is taken here and does nothing more: the window the
+    // panel lies in has moved the focus to itself, and the toolkit would give the focus of a
+    // press nobody took to the panel, which hands it on to its first box.
+    Bind(wxEVT_LEFT_DOWN, [](wxMouseEvent&) {});
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent& e) { OnBandBypass(e.GetId() - IDC_BAND_BYPASS); }, IDC_BAND_BYPASS,
         IDC_BAND_BYPASS + EQ_BAND_COUNT - 1);

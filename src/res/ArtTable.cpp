@@ -35,6 +35,11 @@ ArtEntry Face(int id, int w, int h, S state, L language, const char* en, const c
     return {id, ArtKind::Bitmap, w, h, state, language, en, cn, PaintFace};
 }
 
+ArtEntry ConnectFace(int id, int w, int h, S state, L language, const char* en, const char* cn)
+{
+    return {id, ArtKind::Bitmap, w, h, state, language, en, cn, PaintConnect};
+}
+
 ArtEntry Placeholder(int id, int w, int h, S state = S::Normal)
 {
     return {id, ArtKind::Placeholder, w, h, state, L::Both, "", "", PaintPlaceholder};
@@ -159,14 +164,14 @@ std::vector<ArtEntry> MakeTable()
         {285, ArtKind::Ground, 1280, 686, S::Normal, L::Chinese, "", "", PaintFormBackground},
 
         // ---- top bar ----
-        Face(8753, 60, 23, S::Normal, L::English, "Connect", "连接"),
-        Face(8742, 60, 23, S::Hover, L::English, "Connect", "连接"),
-        Face(8751, 60, 23, S::Normal, L::Chinese, "Connect", "连接"),
-        Face(8740, 60, 23, S::Hover, L::Chinese, "Connect", "连接"),
-        Face(8743, 60, 23, S::Checked, L::English, "Connected", "已连接"),
-        Face(8752, 60, 23, S::CheckedHover, L::English, "Connected", "已连接"),
-        Face(8741, 60, 23, S::Checked, L::Chinese, "Connected", "已连接"),
-        Face(8750, 60, 23, S::CheckedHover, L::Chinese, "Connected", "已连接"),
+        ConnectFace(8753, 60, 23, S::Normal, L::English, "Connect", "连接"),
+        ConnectFace(8742, 60, 23, S::Hover, L::English, "Connect", "连接"),
+        ConnectFace(8751, 60, 23, S::Normal, L::Chinese, "Connect", "连接"),
+        ConnectFace(8740, 60, 23, S::Hover, L::Chinese, "Connect", "连接"),
+        ConnectFace(8743, 60, 23, S::Checked, L::English, "Connected", "已连接"),
+        ConnectFace(8752, 60, 23, S::CheckedHover, L::English, "Connected", "已连接"),
+        ConnectFace(8741, 60, 23, S::Checked, L::Chinese, "Connected", "已连接"),
+        ConnectFace(8750, 60, 23, S::CheckedHover, L::Chinese, "Connected", "已连接"),
         Face(766, MENU_BUTTON_WIDTH, 18, S::Normal, L::English, "Setup", "设置"),
         Face(765, MENU_BUTTON_WIDTH, 18, S::Hover, L::English, "Setup", "设置"),
         Face(451, MENU_BUTTON_WIDTH, 18, S::Normal, L::Chinese, "Setup", "设置"),

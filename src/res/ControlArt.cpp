@@ -139,6 +139,24 @@ void PaintWoofer(wxGraphicsContext& gc, const ArtEntry& entry, const char*)
     gc.DrawEllipse(w / 2 - 2, h / 2 - 2, 4, 4);
 }
 
+void PaintConnect(wxGraphicsContext& gc, const ArtEntry& entry, const char* caption)
+{
+    const bool online = IsChecked(entry.state);
+    GlyphFace(gc, entry);
+    constexpr double LED_RADIUS = 3.5, LED_X = 9.5;
+    const double cy = entry.height / 2.0;
+    const wxColour led = online ? ART_ON : ART_OFF;
+    // A soft halo makes the lit LED read from across the car.
+    gc.SetPen(*wxTRANSPARENT_PEN);
+    gc.SetBrush(wxBrush(wxColour(led.Red(), led.Green(), led.Blue(), 70)));
+    gc.DrawEllipse(LED_X - LED_RADIUS - 2, cy - LED_RADIUS - 2, 2 * LED_RADIUS + 4, 2 * LED_RADIUS + 4);
+    gc.SetBrush(wxBrush(led));
+    gc.DrawEllipse(LED_X - LED_RADIUS, cy - LED_RADIUS, 2 * LED_RADIUS, 2 * LED_RADIUS);
+    const double textLeft = LED_X + LED_RADIUS + 2;
+    DrawCentredCaption(gc, caption, textLeft, 0, entry.width - textLeft, entry.height, ART_TEXT,
+                       std::clamp(entry.height - 9, 8, 14));
+}
+
 void PaintMute(wxGraphicsContext& gc, const ArtEntry& entry, const char*)
 {
     GlyphFace(gc, entry);

@@ -21,6 +21,9 @@ void PaintTweeter(wxGraphicsContext& gc, const ArtEntry& entry, const char* capt
 void PaintWoofer(wxGraphicsContext& gc, const ArtEntry& entry, const char* caption);
 // Checked = sound on: a green speaker with waves; otherwise a red speaker with a cross.
 void PaintMute(wxGraphicsContext& gc, const ArtEntry& entry, const char* caption);
+// The Connect button: its caption beside an LED that tells the link state at a glance,
+// green when checked (online), red otherwise.
+void PaintConnect(wxGraphicsContext& gc, const ArtEntry& entry, const char* caption);
 // A chain: amber when checked (linked), bright on hover, dim otherwise.
 void PaintLink(wxGraphicsContext& gc, const ArtEntry& entry, const char* caption);
 // A curve stroke: accent when checked (shown), dim otherwise.

@@ -120,10 +120,7 @@ protected:
     }
 
     // Typing a text into an edit and leaving it.
-    void Type(int editId, const char* text)
-    {
-        TypeAndLeave(Get<CNumEdit>(editId), text);
-    }
+    void Type(int editId, const char* text) { TypeAndLeave(Get<CNumEdit>(editId), text); }
     wxString Text(int editId) { return Get<CNumEdit>(editId).Text(); }
 
     void Click(wxWindow& button)
@@ -202,18 +199,23 @@ TEST_F(FormEditing, AGainTypedIntoALinkedOutputShowsOnEveryStripOfTheGroup)
     EXPECT_NE(Get<CNumEdit>(8632).GetValue(), 40);
 }
 
-TEST_F(FormEditing, AnUnchangedGainMarksNothing)
+TEST_F(FormEditing, AnUnchangedGainIsMarkedAgainAndAnEmptiedEditMarksNothing)
 {
     GoOnline();
-    // A press into the edit tells the value it already has; so does typing it again.
+    // A press into the edit tells the value it already has; so does typing it again. Both
+    // send the gain group again.
     const int gain = Out(3).GetGain();
     const wxString shown = wxString::Format("%ddB", gain - 60);
     Press(Get<CNumEdit>(8633), wxPoint(3, 3));
+    EXPECT_EQ(Out(3).GetGainPending(), 1) << "a press into the edit";
+    Out(3).SetGainPending(0);
     Type(8633, shown.utf8_str());
-    EXPECT_EQ(Out(3).GetGainPending(), 0);
+    EXPECT_EQ(Out(3).GetGainPending(), 1) << "the same value typed again";
+    Out(3).SetGainPending(0);
     Type(8633, "");
     EXPECT_EQ(Out(3).GetGainPending(), 0) << "an emptied edit restores its value";
     EXPECT_EQ(Text(8633), shown);
+    EXPECT_EQ(Out(3).GetGain(), gain);
 }
 
 TEST_F(FormEditing, MuteAndPolarityClicksChangeTheirOutputOnly)

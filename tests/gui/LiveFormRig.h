@@ -1,0 +1,152 @@
+#pragma once
+// The program started next to the simulated processor, whose settings all differ from the
+// program's defaults, connected and read back in real time: the ground of the tests that
+// drive the live form and check what reaches the processor.
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/Carvela.h"
+#include "app/CarvelaView.h"
+#include "app/MainFrm.h"
+#include "controls/BitButton.h"
+#include "controls/BitmapSlider.h"
+#include "controls/ComBoxBtn.h"
+#include "controls/NumEdit.h"
+#include "controls/XPButton.h"
+#include "res/FormIds.h"
+#include "gui/GuiSupport.h"
+#include "gui/MessageBoxHook.h"
+#include "gui/MouseDrive.h"
+#include "link/DeviceMessages.h"
+#include "link/LinkGlobals.h"
+#include "model/CarvelaDoc.h"
+#include "model/DataDefine.h"
+#include "model/KTV_OutData.h"
+#include "model/SharedDefine.h"
+#include "support/LinkTestRig.h"
+
+inline constexpr int STRIPS = 7;
+// The processor's roles for outputs 0..7 and the delay edit each one shows in.
+inline constexpr std::uint8_t ROLES[OUTPUT_COUNT] = {1, 7, 5, 11, 15, 18, 24, 0};
+inline constexpr int DELAY_EDITS[STRIPS] = {2580, 2583, 2582, 2585, 2588, 2591, 2593};
+
+constexpr int GainOf(int ch)
+{
+    return 30 + ch;
+}
+constexpr int DelayOf(int ch)
+{
+    return 48 * (ch + 1);
+}
+
+inline std::uint8_t* OutputAt(sim::SimMemory& memory, int ch, int offset)
+{
+    return memory.live.data() + sim::kOutputAt + ch * sim::kOutputSize + offset;
+}
+
+class LiveFormRig : public AppStartTest {
+protected:
+    void SetUp() override { ResetProgramState(); }
+    void TearDown() override
+    {
+        AppStartTest::TearDown();
+        ResetProgramState();
+    }
+
+    // A processor whose settings all differ from the program's defaults.
+    void PlugInProcessor()
+    {
+        sim::SimMemory memory = platform.processor.Memory();
+        {
+            // The program's own start-up set, so that equalisers and crossovers are sound.
+            CommLock lock(g_csComm);
+            static_assert(sizeof(memory.live) == sizeof(g_CurImage));
+            std::copy(g_CurImage.begin(), g_CurImage.end(), memory.live.begin());
+        }
+        for (int ch = 0; ch < OUTPUT_COUNT; ++ch) {
+            SetU16(OutputAt(memory, ch, OUT_GAIN), std::uint16_t(GainOf(ch)));
+            *OutputAt(memory, ch, OUT_ON) = ch % 2;
+            *OutputAt(memory, ch, OUT_POLARITY) = ch == 3 ? 1 : 0;
+            SetU16(OutputAt(memory, ch, OUT_DELAY), std::uint16_t(DelayOf(ch)));
+        }
+        memory.system[SB_INPUT_SOURCE] = 2;
+        SetU16(memory.system.data() + SB_MASTER_VOLUME, 40);
+        memory.system[SB_MASTER_MUTE] = 1;
+        std::copy(std::begin(ROLES), std::end(ROLES), memory.system.begin() + SB_CHANNEL_TYPES);
+        platform.processor.SetMemory(memory);
+        platform.PlugIn();
+    }
+
+    // Started next to the processor, connected and read back.
+    void StartOnline()
+    {
+        PlugInProcessor();
+        ASSERT_TRUE(Start(""));
+        ASSERT_TRUE(PumpUntil([] { return g_bOnline == 1 && g_bLinkBusy == 0 && g_pMainView->IsEnabled(); }));
+        PumpEvents();
+    }
+
+    template <class Control>
+    Control& Get(int id)
+    {
+        return g_pMainView->Controls().Get<Control>(id);
+    }
+    CKTV_OutData& Out(int ch) { return *TheApp().GetDocument()->m_KtvData.GetOutput(ch); }
+
+    void Type(int editId, const char* text)
+    {
+        auto& edit = Get<CNumEdit>(editId);
+        edit.Entry().SetValue(wxString::FromUTF8(text));
+        wxFocusEvent leave(wxEVT_KILL_FOCUS, editId);
+        edit.GetEventHandler()->ProcessEvent(leave);
+    }
+    void Click(int id)
+    {
+        wxWindow& button = *g_pMainView->Controls().Find(id);
+        const wxPoint centre(button.GetSize().x / 2, button.GetSize().y / 2);
+        Press(button, centre);
+        Release(button, centre);
+    }
+
+    // A row chosen in a drop list: the list selects it, then tells the owner.
+    void Choose(int listId, int row)
+    {
+        auto& list = Get<CComBoxBtn>(listId);
+        list.SetCurSel(row);
+        list.OnDropListChoice(row);
+    }
+
+    // The writes the processor received since the log held `since` entries.
+    std::vector<sim::SimFrame> WritesSince(std::size_t since)
+    {
+        std::vector<sim::SimFrame> writes;
+        const std::vector<sim::SimLogEntry> log = platform.processor.Log();
+        for (std::size_t i = since; i < log.size(); ++i)
+            if (log[i].valid && log[i].request.command == sim::kWrite)
+                writes.push_back(log[i].request);
+        return writes;
+    }
+    static bool IsMasterWrite(const sim::SimFrame& f) { return f.type == TYPE_SYSTEM && f.channel == SYS_MASTER; }
+    static bool IsOutputWrite(const sim::SimFrame& f, int ch) { return f.type == TYPE_OUTPUT && f.channel == ch; }
+    std::size_t LogSize() { return platform.processor.Log().size(); }
+
+    // What the processor holds now.
+    int ProcessorOutputByte(int ch, int offset)
+    {
+        sim::SimMemory memory = platform.processor.Memory();
+        return *OutputAt(memory, ch, offset);
+    }
+    int ProcessorOutputWord(int ch, int offset)
+    {
+        sim::SimMemory memory = platform.processor.Memory();
+        return GetU16(OutputAt(memory, ch, offset));
+    }
+    int ProcessorSystemByte(int offset) { return platform.processor.Memory().system[std::size_t(offset)]; }
+
+    CMessageBoxHook messages;
+};
