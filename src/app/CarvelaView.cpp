@@ -4,23 +4,33 @@
 #include <cassert>
 #include <cstdint>
 #include <filesystem>
+#include <utility>
 
 #include <wx/filefn.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
+#include "app/AboutSoftDlg.h"
 #include "app/Carvela.h"
 #include "app/DeviceMessageEvent.h"
 #include "controls/BitButton.h"
+#include "controls/ButtonEvents.h"
 #include "controls/FileDialogST.h"
 #include "controls/Messages.h"
+#include "controls/PopupMenu.h"
 #include "controls/XPButton.h"
 #include "dialogs/All_Link_Dlg.h"
 #include "dialogs/CH_Link_Dlg.h"
 #include "dialogs/DataViewDlg.h"
 #include "dialogs/DisplayDlg.h"
+#include "dialogs/ProgramDlg.h"
 #include "dialogs/SPEKDlg.h"
 #include "dialogs/SelectModalDlg.h"
+#include "dialogs/SourceChangeDlg.h"
+#include "dialogs/SourceLoadDlg.h"
+#include "dialogs/SourceSaveDlg.h"
 #include "dialogs/UpgradeDlg.h"
+#include "dialogs/VersionDlg.h"
 #include "editing/FStatic.h"
 #include "editing/FormKeys.h"
 #include "editing/FormLanguage.h"
@@ -28,6 +38,7 @@
 #include "editing/LinkPairs.h"
 #include "editing/OutputDlg.h"
 #include "editing/SpeakerRoles.h"
+#include "editing/ViewMenus.h"
 #include "link/DeviceMessages.h"
 #include "link/LinkGlobals.h"
 #include "model/CarvelaDoc.h"
@@ -46,6 +57,8 @@ namespace {
 
 constexpr int BACKGROUND_EN = 284;
 constexpr int BACKGROUND_CN = 285;
+constexpr int ID_HELP_OPENER = ID_PROGRAM + 3;  // 8804, "Quit" in the form's template
+constexpr int ID_PRESET_NAME_EDIT = 1002;
 
 }  // namespace
 
@@ -59,7 +72,8 @@ CCarvelaView::CCarvelaView(wxWindow* parent, CCarvelaDoc& document, ILinkPlatfor
       m_Curves(m_Controls, document.m_KtvData, m_nCurChannel, [this](int node) { RedrawGraph(node); }),
       m_TenBandRows(m_Controls, document.m_KtvData, [this](int node) { RedrawGraph(node); }),
       m_Roles(m_Controls, document.m_KtvData, *this, m_nCurChannel),
-      m_Link(platform, document.m_KtvData, *this, [this](const std::string& text) { m_MsgBox.Show(text); })
+      m_Link(platform, document.m_KtvData, *this, [this](const std::string& text) { m_MsgBox.Show(text); }),
+      m_PresetFiles(document, *this)
 {
     SetBackgroundColour(g_brDialogBack.GetColour());
     // The one control of the form its owner makes: at the map's place, among the others.
@@ -107,6 +121,22 @@ void CCarvelaView::BindHandlers()
     button(ID_EQ_MODE, &CCarvelaView::OnPanelEqModeButton);
     button(ID_GROUP_EQ_RESET, &CCarvelaView::OnResetLinkedEqButton);
     button(ID_REPORT, &CCarvelaView::OnReportButton);
+    button(ID_SETTINGS_MENU, &CCarvelaView::OnSettingsButton);
+    button(ID_PRESET_MENU, &CCarvelaView::OnPresetMenuButton);
+    button(ID_PROGRAM, &CCarvelaView::OnProgramButton);
+    button(ID_HELP_OPENER, &CCarvelaView::OnHelpButton);
+    button(ID_PALETTE, &CCarvelaView::ShowSourcePalette);
+    const auto command = [this](int id, void (CCarvelaView::*handler)()) {
+        Bind(
+            wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, id);
+    };
+    command(ID_FIRMWARE_COMMAND, &CCarvelaView::OnFirmwareUpdate);
+    command(ID_LANGUAGE_COMMAND, &CCarvelaView::OnLanguageCommand);
+    command(ID_ABOUT_COMMAND, &CCarvelaView::OnAboutDevice);
+    command(ID_PRESET_RECALL_CN, &CCarvelaView::OnPresetRecall);
+    command(ID_PRESET_RECALL_EN, &CCarvelaView::OnPresetRecall);
+    command(ID_PRESET_SAVE_CN, &CCarvelaView::OnPresetSave);
+    command(ID_PRESET_SAVE_EN, &CCarvelaView::OnPresetSave);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent& e) { m_Selection.OnChannelButton(e.GetId() - ID_SELECT_FIRST); },
         ID_SELECT_FIRST, ID_SELECT_FIRST + SELECT_BUTTONS - 1);
@@ -242,6 +272,8 @@ void CCarvelaView::InitDataFilePaths()
     // Listening positions are kept in mode files; a start on any other pattern would
     // show none of them.
     m_szModeOpenPath = m_szModeSavePath = startPath(EXT_MODE);
+    m_PresetFiles.SetStartPaths(m_szDspsSavePath, m_szDspsOpenPath, m_szDspaSavePath, m_szDspaOpenPath,
+                                m_szModeSavePath, m_szModeOpenPath);
 }
 
 void CCarvelaView::OnSettingChange(unsigned flags, const wxString& /*section*/)
@@ -479,6 +511,7 @@ void CCarvelaView::OnDeviceMessage(CDeviceMessageEvent& event)
         {WM_EFFECT_PRESET_READ, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.OnEffectPresetRead(w, l); }},
         {WM_EFFECT_STORE_READ, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.OnEffectStoreRead(w, l); }},
         {WM_PRESET_NAME_READ, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.OnPresetNameRead(w, l); }},
+        {WM_PRESET_STORE_READ, [](CCarvelaView& v, WPARAM_T w, LPARAM_T l) { v.OnPresetStoreRead(w, l); }},
     };
     for (const Route& route : ROUTES)
         if (route.message == event.Message()) {
@@ -635,31 +668,6 @@ bool CCarvelaView::Confirm(const std::string& text)
     return TheMessages().Confirm(text);
 }
 
-void CCarvelaView::CopyChannel(int from, int to)
-{
-    m_Link.Session().Batches().CopyChannel(from, to);
-}
-
-void CCarvelaView::SendPreset(int slot, int bPack)
-{
-    m_Link.Session().Batches().SendPreset(slot, bPack);
-}
-
-void CCarvelaView::SendAllPresets()
-{
-    m_Link.Session().Batches().SendAllPresets();
-}
-
-void CCarvelaView::ReadChannelBlocks(int slot, int bSkipMute)
-{
-    m_Link.Session().Batches().ReadChannelBlocks(slot, bSkipMute);
-}
-
-int CCarvelaView::ReadDevicePresets()
-{
-    return m_Link.Session().Batches().ReadDevicePresets();
-}
-
 int CCarvelaView::IsAllBypassButtonChecked()
 {
     return m_Controls.Get<CBitButton>(ID_ALL_BYPASS).GetCheck();
@@ -726,4 +734,195 @@ void CCarvelaView::OnModelSelect()
     CSelectModalDlg dialog(this);
     dialog.SetView(this);
     dialog.DoModal();
+}
+
+// ---- the popup menus and the dialogs they open ----------------------------------------------
+
+namespace {
+
+wxRect ScreenRectOf(const wxWindow& window)
+{
+    return wxRect(window.GetScreenPosition(), window.GetSize());
+}
+
+}  // namespace
+
+void CCarvelaView::OnSettingsButton()
+{
+    const wxRect settings = ScreenRectOf(*m_Controls.Find(ID_SETTINGS_MENU));
+    TrackPopupMenu(*this, SettingsMenuItems(g_bChinese != 0), SettingsMenuPoint(settings));
+}
+
+void CCarvelaView::OnPresetMenuButton()
+{
+    // Placed by the settings button, not by the preset button itself.
+    const wxRect settings = ScreenRectOf(*m_Controls.Find(ID_SETTINGS_MENU));
+    TrackPopupMenu(*this, PresetMenuItems(g_bChinese != 0), PresetMenuPoint(settings));
+}
+
+void CCarvelaView::OnAboutDevice()
+{
+    AssertNoCommLockHeld();
+    CAboutSoftDlg dialog(this);
+    {
+        CommLock lock(g_csComm);
+        dialog.m_strDeviceText = wxString::FromUTF8(
+            FieldToCString(reinterpret_cast<const std::uint8_t*>(g_DeviceIdText.data()), DEVICE_ID_TEXT_SIZE));
+    }
+    dialog.DoModal();
+}
+
+void CCarvelaView::OnPresetRecall()
+{
+    CSourceLoadDlg dialog(this);
+    RunPresetDialog(dialog, 1);
+}
+
+void CCarvelaView::OnPresetSave()
+{
+    CSourceSaveDlg dialog(this);
+    RunPresetDialog(dialog, 2);
+}
+
+void CCarvelaView::RunPresetDialog(CPresetSlotDlg& dialog, int which)
+{
+    AssertNoCommLockHeld();
+    m_nOpenSourceDlg = which;
+    dialog.SetView(this);
+    m_pOpenPresetDlg = &dialog;
+    if (dialog.DoModal() == wxID_OK)
+        m_nOpenSourceDlg = 0;
+    m_pOpenPresetDlg = nullptr;
+}
+
+void CCarvelaView::OnPresetNameRead(WPARAM_T, LPARAM_T)
+{
+    // Only the dialog that was opened last and whose window still exists shows them.
+    const bool loadOpen = m_nOpenSourceDlg == 1 && g_pSourceLoadDlg;
+    const bool saveOpen = m_nOpenSourceDlg == 2 && g_pSourceSaveDlg;
+    if (m_pOpenPresetDlg && (loadOpen || saveOpen))
+        m_pOpenPresetDlg->UpdateSourceNames();
+}
+
+void CCarvelaView::OnPresetStoreRead(WPARAM_T, LPARAM_T)
+{
+    if (std::exchange(m_bSaveAllPending, 0))
+        m_PresetFiles.SaveAllPresetsFile();
+    g_bLinkBusy = 0;
+}
+
+void CCarvelaView::OnProgramButton()
+{
+    AssertNoCommLockHeld();
+    {
+        CProgramDlg dialog(this);
+        dialog.m_pView = this;
+        dialog.DoModal();
+    }
+    g_pProgramDlg = nullptr;
+}
+
+void CCarvelaView::OnHelpButton()
+{
+    AssertNoCommLockHeld();
+    int result = wxID_CANCEL;
+    {
+        CVersionDlg dialog(this);
+        dialog.m_pView = this;
+        result = dialog.DoModal();
+    }
+    if (result == wxID_OK)
+        OpenUpgradeDialog();
+    g_pUpgradeProgress = nullptr;
+    g_bUpgradeMode = 0;
+}
+
+void CCarvelaView::ShowSourcePalette()
+{
+    if (m_pSourcePalette)
+        return;
+    m_pSourcePalette = new CSourceChangeDlg(this);
+    m_pSourcePalette->m_pView = this;
+    m_pSourcePalette->m_ppViewPointer = &m_pSourcePalette;
+    m_pSourcePalette->m_onClosed = [this] { CallAfter([this] { OnSourcePaletteClosed(); }); };
+    const wxWindow& opener = *m_Controls.Find(ID_PALETTE);
+    m_pSourcePalette->Move(ClientToScreen(wxPoint(opener.GetPosition().x, opener.GetRect().GetBottom() + 1 + 2)));
+    m_pSourcePalette->Show();
+}
+
+void CCarvelaView::OnSourcePaletteClosed()
+{
+    if (m_pSourcePalette) {
+        m_pSourcePalette->Destroy();
+        m_pSourcePalette = nullptr;
+    }
+}
+
+// ---- what the panels and dialogs ask of the view ----------------------------------------------
+
+void CCarvelaView::CopyChannel(int from, int to)
+{
+    m_Link.Session().Batches().CopyChannel(from, to);
+}
+
+void CCarvelaView::SendPreset(int slot, int bPack)
+{
+    m_Link.Session().Batches().SendPreset(slot, bPack);
+}
+
+void CCarvelaView::SendAllPresets()
+{
+    m_Link.Session().Batches().SendAllPresets();
+}
+
+void CCarvelaView::ReadChannelBlocks(int slot, int bSkipMute)
+{
+    m_Link.Session().Batches().ReadChannelBlocks(slot, bSkipMute);
+}
+
+int CCarvelaView::ReadDevicePresets()
+{
+    if (RefuseSecondSaveAll())
+        return 0;
+    const int queued = m_Link.Session().Batches().ReadDevicePresets();
+    if (queued)
+        m_bSaveAllPending = 1;
+    return queued;
+}
+
+void CCarvelaView::ShowConnectFailure()
+{
+    m_Link.Session().ShowConnectFailure();
+}
+
+void CCarvelaView::ShowPresetName()
+{
+    ShowPresetNameText(LivePresetNameText());
+}
+
+void CCarvelaView::ShowPresetFileName(const std::string& title)
+{
+    ShowPresetNameText(PresetFileNameText(title));
+}
+
+void CCarvelaView::ShowPresetNameText(const std::string& name)
+{
+    m_Controls.Get<wxTextCtrl>(ID_PRESET_NAME_EDIT).ChangeValue(wxString::FromUTF8(name));
+    m_Controls.Find(ID_MODEL_LABEL)->SetLabel(wxString::FromUTF8(PresetLabelText(name)));
+}
+
+bool CCarvelaView::RefuseSecondSaveAll()
+{
+    if (!m_bSaveAllPending || !g_bLinkBusy)
+        return false;
+    TheMessages().Notify(LangText("正在保存所有音效, 请稍候!", "All presets are being saved, please wait!"));
+    return true;
+}
+
+void CCarvelaView::ReadPresetsIntoChosenFile()
+{
+    if (!IsDeviceOpen())
+        return;
+    m_Link.Session().Batches().QueuePresetReadBack(MUTE_MASTER);
+    m_bSaveAllPending = 1;
 }

@@ -33,6 +33,7 @@
 #include "editing/FormRefresh.h"
 #include "editing/MasterSection.h"
 #include "editing/OutputDlgHost.h"
+#include "editing/PresetFileCommands.h"
 #include "editing/SpeakerRoleButtons.h"
 #include "editing/TenBandRows.h"
 #include "editing/ViewHost.h"
@@ -45,6 +46,8 @@ class CFormKeys;
 class CKTV_Data;
 class CFStatic;
 class COutputDlg;
+class CPresetSlotDlg;
+class CSourceChangeDlg;
 class ILinkPlatform;
 
 class CCarvelaView : public CSkinPanel,
@@ -57,10 +60,6 @@ public:
     // The form's size in pixels: its background picture's.
     static constexpr int FORM_WIDTH = 1280;
     static constexpr int FORM_HEIGHT = 686;
-    // The language toggle of the Chinese settings popup.
-    static constexpr int ID_LANGUAGE_COMMAND = 32774;
-    // The model-select dialog's command; no menu item or control issues it.
-    static constexpr int ID_MODEL_SELECT_COMMAND = 32775;
 
     // The document outlives the view, and so does the platform its link runs on. Every
     // control of the form exists once this returns.
@@ -159,9 +158,10 @@ public:
     void ShowProgress(int bOverProgramDlg) override;
     void HideProgress() override;
     IProgressSink* FormProgress() override { return nullptr; }
-    void ResetLinkDisplay() override {}
+    // The link has closed: a save of all presets waiting for its read-back is given up.
+    void ResetLinkDisplay() override { m_bSaveAllPending = 0; }
     int IsLinkModeButtonOn(int mode) override;
-    int ChooseAllPresetsFile() override { return 0; }
+    int ChooseAllPresetsFile() override { return m_PresetFiles.DoChooseAllPresetsFile(this); }
 
     // ---- device messages ----
     // The processor's own changes of the master section.
@@ -174,9 +174,40 @@ public:
     // An effect block has arrived in the live image: the effect record takes it.
     void OnEffectPresetRead(WPARAM_T, LPARAM_T);
     void OnEffectStoreRead(WPARAM_T, LPARAM_T) {}
-    // A preset name has arrived: the open preset dialog shows the names again (no preset
-    // dialog exists yet, so nothing shows them).
-    void OnPresetNameRead(WPARAM_T, LPARAM_T) {}
+    // A preset name has arrived: the open preset dialog shows the names again.
+    void OnPresetNameRead(WPARAM_T, LPARAM_T);
+    // The read-back of presets 1..6 has ended: the all-presets file waiting for it is
+    // written.
+    void OnPresetStoreRead(WPARAM_T, LPARAM_T);
+
+    // ---- the popup menus and the dialogs they open ----
+    void OnSettingsButton();    // 2065
+    void OnPresetMenuButton();  // 3415
+    void OnFirmwareUpdate() { OpenUpgradeDialog(); }
+    void OnAboutDevice();
+    void OnPresetRecall();
+    void OnPresetSave();
+    // The hidden openers: the program dialog (8801) and the help dialog (8804), which
+    // leads to the firmware update.
+    void OnProgramButton();
+    void OnHelpButton();
+    // The preset palette under its hidden button 8805, once; it asks to be destroyed.
+    void ShowSourcePalette();
+    void OnSourcePaletteClosed();
+    CSourceChangeDlg* m_pSourcePalette = nullptr;
+    // The preset dialog that is open, else null.
+    CPresetSlotDlg* OpenPresetDialog() const { return m_pOpenPresetDlg; }
+
+    // ---- presets and their files, as the dialogs ask for them ----
+    void ShowConnectFailure() override;
+    void ShowPresetName() override;
+    void ShowPresetFileName(const std::string& title) override;
+    bool RefuseSecondSaveAll() override;
+    void ReadPresetsIntoChosenFile() override;
+    CPresetFileCommands& PresetFiles() override { return m_PresetFiles; }
+    int SavePresetFile() override { return m_PresetFiles.DoSavePresetFile(this); }
+    int LoadPresetFile() override { return m_PresetFiles.DoLoadPresetFile(this); }
+    int LoadAllPresetsFile() override { return m_PresetFiles.DoLoadAllPresetsFile(this); }
 
     // ---- the firmware update ----
     // The firmware update dialog, modal; afterwards the update's published bar and status
@@ -296,6 +327,10 @@ private:
     // What follows the current channel besides the form's own buttons: the graph and
     // the EQ panel.
     void OnChannelSelected(int channel);
+    // A preset dialog (1 load, 2 save) run modal; the device messages refresh its names.
+    void RunPresetDialog(CPresetSlotDlg& dialog, int which);
+    // The preset-name edit and the preset label (after the model's prefix).
+    void ShowPresetNameText(const std::string& name);
 
     CCarvelaDoc* m_pDocument;
     CFormControls m_Controls;
@@ -304,7 +339,7 @@ private:
     CChannelSelection m_Selection{m_Controls, m_nCurChannel};
     CFormRefresh m_Refresh{m_Controls};
     CChannelStrips m_Strips;
-    CMasterSection m_Master{m_Controls, *this};
+    CMasterSection m_Master{m_Controls, static_cast<IOutputDlgHost&>(*this)};
     CDelayControls m_Delays;
     CCrossoverControls m_Crossover;
     CCurveButtons m_Curves;
@@ -315,6 +350,9 @@ private:
     std::unique_ptr<CFormKeys> m_pKeys;
     CMsgBox m_MsgBox;
     CViewLink m_Link;
+    CPresetFileCommands m_PresetFiles;
+    CPresetSlotDlg* m_pOpenPresetDlg = nullptr;
+    int m_bSaveAllPending = 0;  // a save of all presets waits for its read-back
     ILinkControl* m_pLinkControl = &m_Link;
     std::unique_ptr<ILinkControl> m_pLinkControlInPlace;  // set by SetLinkControl
 };

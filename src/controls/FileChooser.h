@@ -18,6 +18,9 @@ struct FileRequest {
     wxString fileName;          // the name it offers
     wxString wildcard;          // "Presets (*.dsps)|*.dsps|All files (*.*)|*.*"
     wxString defaultExtension;  // added to a saved name that has none (without the dot)
+    // Save: the file routines' extension (with its dot), added unless it occurs somewhere in
+    // the path; it takes the default extension's place.
+    wxString requiredExtension;
     bool multiple = false;      // open: several files may be chosen
     bool mustExist = false;     // open: only existing files
     bool askOverwrite = false;  // save: ask before an existing file is replaced

@@ -37,6 +37,7 @@ int CFileDialogST::DoModal()
     request.fileName = offered.GetFullName();
     request.wildcard = WildcardOf(m_filter);
     request.defaultExtension = m_defaultExtension;
+    request.requiredExtension = m_requiredExtension;
     request.multiple = m_flags & OFN_ALLOWMULTISELECT;
     request.mustExist = m_flags & OFN_FILEMUSTEXIST;
     request.askOverwrite = m_flags & OFN_OVERWRITEPROMPT;

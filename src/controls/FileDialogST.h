@@ -43,12 +43,17 @@ public:
     wxString GetBrowsedFolder() const { return wxString::FromUTF8(m_folder); }
 
     unsigned GetFlags() const { return m_flags; }
+    // A save adds the extension (".dsps") unless it occurs somewhere in the chosen path,
+    // before the question about an existing file, so that the question names the file
+    // that will be written.
+    void SetRequiredExtension(const wxString& extension) { m_requiredExtension = extension; }
 
 private:
     PathParts Parts() const;
 
     bool m_bOpen = true;
     wxString m_defaultExtension;
+    wxString m_requiredExtension;
     wxString m_filter;
     wxWindow* m_pParent = nullptr;
     unsigned m_flags = 0;

@@ -3,9 +3,10 @@
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 
+#include "controls/Messages.h"
 #include "controls/logic/FilePath.h"
+#include "model/PresetFiles.h"
 #include "model/SharedDefine.h"
 
 std::vector<wxString> WxFileChooser::Open(const FileRequest& request)
@@ -25,23 +26,39 @@ std::vector<wxString> WxFileChooser::Open(const FileRequest& request)
     return std::vector<wxString>(paths.begin(), paths.end());
 }
 
-std::optional<wxString> WxFileChooser::Save(const FileRequest& request)
+wxString CompleteSavePath(const wxString& chosen, const FileRequest& request)
+{
+    if (!request.requiredExtension.empty())
+        return wxString::FromUTF8(
+            WithFileExtension(chosen.utf8_string(), request.requiredExtension.utf8_string().c_str()));
+    wxFileName path(chosen);
+    if (!path.HasExt() && !request.defaultExtension.empty())
+        path.SetExt(request.defaultExtension);
+    return path.GetFullPath();
+}
+
+std::optional<wxString> ConfirmSavePath(const wxString& chosen, const FileRequest& request)
 {
     // The extension goes on before the overwrite question, so the question names the
     // file that would really be replaced.
+    const wxString path = CompleteSavePath(chosen, request);
+    if (!request.askOverwrite || !wxFileName::FileExists(path))
+        return path;
+    const wxString question = wxString::Format(
+        wxString::FromUTF8(MsgText("%s 已存在。\n要替换它吗?", "%s already exists.\nDo you want to replace it?")),
+        wxFileName(path).GetFullName());
+    if (TheMessages().Confirm(question.utf8_string(), ConfirmButtons::YesNo))
+        return path;
+    return std::nullopt;
+}
+
+std::optional<wxString> WxFileChooser::Save(const FileRequest& request)
+{
     wxFileDialog dialog(request.parent, request.title, request.folder, request.fileName, request.wildcard, wxFD_SAVE);
     while (dialog.ShowModal() == wxID_OK) {
-        wxFileName path(dialog.GetPath());
-        if (!path.HasExt() && !request.defaultExtension.empty())
-            path.SetExt(request.defaultExtension);
-        if (!request.askOverwrite || !path.FileExists())
-            return path.GetFullPath();
-        const wxString question = wxString::Format(
-            wxString::FromUTF8(MsgText("%s 已存在。\n要替换它吗?", "%s already exists.\nDo you want to replace it?")),
-            path.GetFullName());
-        if (wxMessageBox(question, dialog.GetTitle(), wxYES_NO | wxICON_EXCLAMATION, request.parent) == wxYES)
-            return path.GetFullPath();
-        dialog.SetFilename(path.GetFullName());
+        if (const std::optional<wxString> path = ConfirmSavePath(dialog.GetPath(), request))
+            return path;
+        dialog.SetFilename(wxFileName(CompleteSavePath(dialog.GetPath(), request)).GetFullName());
     }
     return std::nullopt;
 }

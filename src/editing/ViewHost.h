@@ -9,8 +9,11 @@
 // behind it. User-interface thread only; never called with g_csComm held.
 
 #include <optional>
+#include <string>
 
 #include "editing/ViewQueue.h"
+
+class CPresetFileCommands;
 
 class IViewHost : public virtual IViewQueue {
 public:
@@ -52,4 +55,27 @@ public:
     virtual void SetCh56Mode(int bTwo) = 0;
     virtual int GetCh56Two() const = 0;
     virtual void SetCh56Two(int bTwo) = 0;
+
+    // ---- presets and their files ----
+    // 1 while the link to the processor is open (online or not).
+    virtual int IsDeviceOpen() = 0;
+    // The link's notice that the processor cannot be reached.
+    virtual void ShowConnectFailure() = 0;
+    // The live set's name, or a file's title (its first 13 bytes), as the preset name.
+    virtual void ShowPresetName() = 0;
+    virtual void ShowPresetFileName(const std::string& title) = 0;
+    // True, after telling the user, while a save of all presets waits for its read-back:
+    // a second one would change the file the first is written to.
+    virtual bool RefuseSecondSaveAll() = 0;
+    // The read-back of stored presets 1..6 into the all-presets file already chosen
+    // (g_strSaveAllPath), with the master muted around it; the view writes the file when
+    // the last answer arrives.
+    virtual void ReadPresetsIntoChosenFile() = 0;
+    // The preset and mode file operations with their follow-ups.
+    virtual CPresetFileCommands& PresetFiles() = 0;
+    // The view's own file operations, each with its file dialog: 1 when the file was
+    // written or read and its follow-up done.
+    virtual int SavePresetFile() = 0;
+    virtual int LoadPresetFile() = 0;
+    virtual int LoadAllPresetsFile() = 0;
 };

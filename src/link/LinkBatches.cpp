@@ -222,8 +222,18 @@ int CLinkBatches::ReadDevicePresets()
     AssertNoCommLockHeld();  // the file dialog is a modal loop
     if (!m_Screen.ChooseAllPresetsFile())
         return 0;
+    QueuePresetReadBack(KEEP_MASTER);
+    return 1;
+}
+
+void CLinkBatches::QueuePresetReadBack(int bMuteMaster)
+{
+    if (!IsLinkOpen())
+        return;
     CommLock lock(g_csComm);
     m_nSendCount = 0;
+    if (bMuteMaster)
+        MuteMasterForBatch();
     for (int preset = 1; preset <= USED_PRESET_COUNT; ++preset) {
         QueueMember(BuildReadFrame(preset, TYPE_MUSIC, MUSIC_CHANNEL, STORED_BLOCK));
         for (int channel = 0; channel < OUTPUT_COUNT; ++channel) {
@@ -232,8 +242,9 @@ int CLinkBatches::ReadDevicePresets()
                         last ? EndMark::Read : EndMark::None);
         }
     }
+    if (bMuteMaster)
+        RestoreMasterAfterBatch();
     OpenProgress(1);
-    return 1;
 }
 
 void CLinkBatches::SendChannelBlock(int channel)

@@ -45,6 +45,9 @@ constexpr int SKIP_MUTE = 1;
 // MuteLinkGroup: the group switched off, or back to what it was.
 constexpr int UNMUTE_GROUP = 0;
 constexpr int MUTE_GROUP = 1;
+// QueuePresetReadBack: the master left as it is, or muted around the read.
+constexpr int KEEP_MASTER = 0;
+constexpr int MUTE_MASTER = 1;
 
 class CLinkBatches {
 public:
@@ -61,6 +64,10 @@ public:
     void SendAllPresets();
     void ReadChannelBlocks(int slot, int bSkipMute);
     int ReadDevicePresets() EXCLUDES(g_csComm);
+    // The read-back of stored presets 1..6 for an all-presets file whose path is chosen:
+    // for each preset its music block, then its eight output blocks, 54 requests whose
+    // answers go into the stored presets; the last ends the batch.
+    void QueuePresetReadBack(int bMuteMaster);
     void SendChannelBlock(int channel);
     // The output's whole live block alone, its record packed into the live image first; its
     // reply ends the transfer of the link mode that is on when the output ends that mode.

@@ -15,7 +15,11 @@
 #include "res/LinkDialogsArt.h"
 #include "res/ListAndBarArt.h"
 #include "res/OutputDlgArt.h"
+#include "res/PresetDialogArt.h"
 #include "res/SelectModalDlgMap.h"
+#include "res/SourceChangeDlgMap.h"
+#include "res/SourceLoadDlgMap.h"
+#include "res/SourceSaveDlgMap.h"
 #include "res/UpgradeDialogArt.h"
 #include "res/UpgradeDlgMap.h"
 
@@ -154,6 +158,46 @@ void AddLinkAndLayoutArt(std::vector<ArtEntry>& table)
         table.push_back(Face(look.normal, 48, 25, S::Normal, look.language, look.caption, look.caption));
         table.push_back(Face(look.hover, 48, 25, S::Hover, look.language, look.caption, look.caption));
     }
+}
+
+// The preset screens: the load and save dialogs and the preset palette.
+void AddPresetScreens(std::vector<ArtEntry>& table)
+{
+    static constexpr S STATES[] = {S::Normal, S::Hover, S::Pressed};
+    for (const auto& [id, language] :
+         {std::pair{IDB_LOAD_BACK_CN, L::Chinese}, std::pair{IDB_LOAD_BACK_EN, L::English}})
+        table.push_back(Painted(id, ArtKind::Ground, PRESET_DLG_BACK_WIDTH, PRESET_DLG_BACK_HEIGHT, S::Normal, language,
+                                PaintSourceLoadGround));
+    for (const auto& [id, language] :
+         {std::pair{IDB_SAVE_BACK_CN, L::Chinese}, std::pair{IDB_SAVE_BACK_EN, L::English}})
+        table.push_back(Painted(id, ArtKind::Ground, PRESET_DLG_BACK_WIDTH, PRESET_DLG_BACK_HEIGHT, S::Normal, language,
+                                PaintSourceSaveGround));
+    for (std::size_t k = 0; k < 3; ++k) {
+        // The slot buttons carry no text of their own: the button draws the slot's name.
+        table.push_back(Face(IDB_PRESET_SLOT[k], PRESET_SLOT_WIDTH, PRESET_SLOT_HEIGHT, STATES[k], L::Both, "", ""));
+        table.push_back(Face(IDB_LOAD_IMPORT_CN[k], PRESET_FILE_BUTTON_WIDTH, PRESET_FILE_BUTTON_HEIGHT, STATES[k],
+                             L::Chinese, "Import", "导入"));
+        table.push_back(Face(IDB_LOAD_IMPORT_EN[k], PRESET_FILE_BUTTON_WIDTH, PRESET_FILE_BUTTON_HEIGHT, STATES[k],
+                             L::English, "Import", "导入"));
+        table.push_back(Face(IDB_SAVE_FILE_CN[k], PRESET_FILE_BUTTON_WIDTH, PRESET_FILE_BUTTON_HEIGHT, STATES[k],
+                             L::Chinese, "Save", "保存"));
+        table.push_back(Face(IDB_SAVE_FILE_EN[k], PRESET_FILE_BUTTON_WIDTH, PRESET_FILE_BUTTON_HEIGHT, STATES[k],
+                             L::English, "Save", "保存"));
+    }
+    // The choice buttons: an empty ring, a lit ring, the filled dot of the chosen one.
+    table.push_back(Glyph(IDB_SAVE_CHOICE[0], SAVE_CHOICE_SIZE, SAVE_CHOICE_SIZE, S::Normal, L::Both, PaintRadioDot));
+    table.push_back(Glyph(IDB_SAVE_CHOICE[1], SAVE_CHOICE_SIZE, SAVE_CHOICE_SIZE, S::Hover, L::Both, PaintRadioDot));
+    table.push_back(Glyph(IDB_SAVE_CHOICE[2], SAVE_CHOICE_SIZE, SAVE_CHOICE_SIZE, S::Checked, L::Both, PaintRadioDot));
+    // The palette: its ground with the title in both languages, the style faces, the close box.
+    table.push_back({IDB_PALETTE_BACK, ArtKind::Ground, PALETTE_BACK_WIDTH, PALETTE_BACK_HEIGHT, S::Normal, L::Both,
+                     "音效选择", "音效选择", PaintPaletteGround});
+    table.push_back(Face(IDB_PALETTE_STYLE, PALETTE_STYLE_WIDTH, PALETTE_STYLE_HEIGHT, S::Normal, L::Both, "", ""));
+    table.push_back(
+        Face(IDB_PALETTE_STYLE_HOVER, PALETTE_STYLE_WIDTH, PALETTE_STYLE_HEIGHT, S::Hover, L::Both, "", ""));
+    table.push_back(
+        Glyph(IDB_PALETTE_CLOSE, PALETTE_CLOSE_SIZE, PALETTE_CLOSE_SIZE, S::Normal, L::Both, PaintWindowButton, "x"));
+    table.push_back(Glyph(IDB_PALETTE_CLOSE_HOVER, PALETTE_CLOSE_SIZE, PALETTE_CLOSE_SIZE, S::Hover, L::Both,
+                          PaintWindowButton, "x"));
 }
 
 std::vector<ArtEntry> MakeTable()
@@ -316,6 +360,7 @@ std::vector<ArtEntry> MakeTable()
     }
     AddUpgradeButtons(t);
     AddLinkAndLayoutArt(t);
+    AddPresetScreens(t);
     // Buttons the form keeps hidden: plain faces of the right size.
     for (int j = 0; j < 4; ++j)
         for (int id : {8701 + j, 8711 + j, 8721 + j, 8731 + j})
