@@ -27,6 +27,8 @@ CPresetSlotDlg::CPresetSlotDlg(wxWindow* parent, const Layout& layout)
         button->SetFonts(&g_fontArial16, &g_fontArial16, &g_fontArial16);
         button->SetTextColors(*wxWHITE, *wxWHITE, *wxWHITE, *wxWHITE, *wxWHITE, *wxWHITE);
         button->SetBitmaps(IDB_PRESET_SLOT[0], IDB_PRESET_SLOT[1], IDB_PRESET_SLOT[2]);
+        // Centred: a name needs the whole face.
+        button->SetTextOffset(true, 0);
         m_slots[std::size_t(slot - 1)] = button;
         Bind(
             wxEVT_BUTTON, [this, slot](wxCommandEvent&) { OnSlotButton(slot); }, button->GetId());

@@ -27,6 +27,8 @@ namespace {
 
 // Names count as the same when their first 13 bytes agree, as many as the edit takes.
 constexpr int DUPLICATE_NAME_BYTES = 13;
+// The name label must fit its 21 units before the edit.
+constexpr int LABEL_FONT_HEIGHT = 12;
 const wxColour LIST_BACK(247, 247, 255);
 const wxColour LIST_TEXT(0, 0, 255);
 
@@ -135,10 +137,14 @@ void CProgramDlg::InitControls()
         m_pList->InsertItem(row, wxString::Format("%d", row + 1));
     m_pName->SetMaxLength(PROGRAM_NAME_CHARS);
     m_pName->EnableDoubleByte(false);
-    for (wxWindow* control : std::initializer_list<wxWindow*>{m_pStore, m_pRecall, m_pDelete, m_pPcRecall, m_pPcStore,
-                                                              m_pPcRecallAll, m_pPcRecallOne, m_pPcStoreAll,
-                                                              m_pPcStoreOne, m_pDeviceRecallMode, m_pDeviceStoreMode})
+    for (wxWindow* control : std::initializer_list<wxWindow*>{m_pStore, m_pRecall, m_pDelete, m_pPcRecall, m_pPcStore})
         control->SetFont(g_fontArial16);
+    // The radios' texts fill the group's width only in the dialogs' own smaller type.
+    for (wxWindow* control : std::initializer_list<wxWindow*>{m_pPcRecallAll, m_pPcRecallOne, m_pPcStoreAll,
+                                                              m_pPcStoreOne, m_pDeviceRecallMode, m_pDeviceStoreMode})
+        control->SetFont(FontOfHeight(DIALOG_FONT_HEIGHT));
+    for (CFontStatic* label : {m_pIdLabel, m_pNameLabel})
+        label->SetFontHeight(LABEL_FONT_HEIGHT);
     if (g_bChinese) {
         m_pPcGroup->SetText(wxString::FromUTF8("电脑程序"));
         m_pPcRecallOne->SetLabel(wxString::FromUTF8("从电脑调用单组数据"));

@@ -17,16 +17,18 @@
 
 namespace {
 
-// Raised for the length of a command that may show a box or the progress popup.
+// Raised for the length of a command that may show a box or the progress popup; the flag
+// is put back as it was.
 class CBusy {
 public:
-    explicit CBusy(int& flag) : m_flag(flag) { m_flag = 1; }
-    ~CBusy() { m_flag = 0; }
+    explicit CBusy(int& flag) : m_flag(flag), m_nBefore(flag) { m_flag = 1; }
+    ~CBusy() { m_flag = m_nBefore; }
     CBusy(const CBusy&) = delete;
     CBusy& operator=(const CBusy&) = delete;
 
 private:
     int& m_flag;
+    int m_nBefore;
 };
 
 }  // namespace
@@ -49,6 +51,7 @@ CSourceChangeDlg::CSourceChangeDlg(wxWindow* parent)
         button->SetBitmaps(IDB_PALETTE_STYLE, IDB_PALETTE_STYLE_HOVER, IDB_PALETTE_STYLE_HOVER);
         button->SetFonts(&g_fontArial16, &g_fontArial16, &g_fontArial16);
         button->SetTextColors(*wxWHITE, *wxWHITE, *wxWHITE, *wxWHITE, *wxWHITE, *wxWHITE);
+        button->SetTextOffset(true, 0);
         button->SetLabel(wxString::FromUTF8(LangText(CHINESE[preset - 1], ENGLISH[preset - 1])));
         Bind(
             wxEVT_BUTTON, [this, preset](wxCommandEvent&) { OnStyleButton(preset); }, id);
@@ -122,7 +125,11 @@ void CSourceChangeDlg::OnLeftUp(wxMouseEvent&)
 void CSourceChangeDlg::OnActivate(wxActivateEvent& event)
 {
     event.Skip();
-    if (!event.GetActive())
+    // Only a palette that has been active can lose that to another window; a palette that
+    // shows while the form keeps the activation stays.
+    if (event.GetActive())
+        m_bWasActive = true;
+    else if (m_bWasActive)
         OnDeactivated();
 }
 

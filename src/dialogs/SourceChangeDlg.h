@@ -66,4 +66,5 @@ private:
     int m_nHeight = 0;
     wxRect m_rcDrag;
     wxPoint m_ptDragStart;
+    bool m_bWasActive = false;
 };

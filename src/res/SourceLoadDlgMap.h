@@ -34,8 +34,8 @@ inline constexpr std::array<int, 3> IDB_LOAD_IMPORT_EN = {478, 477, 479};
 inline constexpr std::array<int, 3> IDB_PRESET_SLOT = {463, 459, 464};
 inline constexpr int PRESET_DLG_BACK_WIDTH = 500;
 inline constexpr int PRESET_DLG_BACK_HEIGHT = 228;
-// The slot pictures span nearly the gap between two slots, wide enough for "Source6".
-inline constexpr int PRESET_SLOT_WIDTH = 50;
+// The slot pictures fill the step from one slot to the next, so that "Source6" fits.
+inline constexpr int PRESET_SLOT_WIDTH = 52;
 inline constexpr int PRESET_SLOT_HEIGHT = 22;
 inline constexpr int PRESET_FILE_BUTTON_WIDTH = 64;
 inline constexpr int PRESET_FILE_BUTTON_HEIGHT = 24;

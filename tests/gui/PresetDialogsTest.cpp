@@ -32,20 +32,6 @@ constexpr std::size_t ALL_PRESETS_FILE_SIZE = 58730;
 constexpr std::size_t PRESETS_AT = 48;
 constexpr std::size_t MUSIC_ON_BYTE = 75;
 
-// The processor's stored presets 1..6 named, each with output 0's delay of its own.
-void NamePresets(sim::CSimProcessor& processor)
-{
-    sim::SimMemory memory = processor.Memory();
-    const char* const names[] = {"Street", "Club", "Quiet", "Bass", "Vocal", "Demo"};
-    for (int k = 0; k < 6; ++k) {
-        auto& preset = memory.presets[std::size_t(k)];
-        std::copy_n(names[k], strlen(names[k]), preset.begin());
-        preset[std::size_t(sim::kOutputAt + OUT_DELAY)] = std::uint8_t(0x10 + k);
-        preset[std::size_t(sim::kMusicAt + 3)] = std::uint8_t(0x40 + k);
-    }
-    processor.SetMemory(memory);
-}
-
 std::vector<std::string> Captions(CPresetSlotDlg& dialog)
 {
     std::vector<std::string> captions;
@@ -424,14 +410,7 @@ TEST_P(RefusedImport, ShowsItsMessageAndChangesNothing)
     EXPECT_TRUE(Requests(mark).empty()) << "nothing reaches the processor";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, RefusedImport, testing::ValuesIn(REFUSED_CASES),
-                         [](const testing::TestParamInfo<RefusedCase>& param) {
-                             std::string name = param.param.name;
-                             for (char& ch : name)
-                                 if (ch == ' ')
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, RefusedImport, testing::ValuesIn(REFUSED_CASES), RowName<RefusedCase>);
 
 TEST_F(PresetDialogs, ImportingABankOfflineShowsTheConnectFailure)
 {

@@ -106,14 +106,7 @@ TEST_P(MenuItem, OpensItsDialogOnce)
     EXPECT_EQ(g_pSourceSaveDlg, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, MenuItem, testing::ValuesIn(ITEM_CASES),
-                         [](const testing::TestParamInfo<ItemCase>& param) {
-                             std::string name = param.param.name;
-                             for (char& ch : name)
-                                 if (ch == ' ')
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Items, MenuItem, testing::ValuesIn(ITEM_CASES), RowName<ItemCase>);
 
 TEST_F(PresetMenus, TheChineseLanguageItemSwitchesTheFormToEnglish)
 {

@@ -22,6 +22,7 @@
 #include "gui/GuiSupport.h"
 #include "gui/MouseDrive.h"
 #include "link/LinkGlobals.h"
+#include "model/DataDefine.h"
 #include "support/LinkTestRig.h"
 #include "support/MessagesRecorder.h"
 #include "support/PopupMenuRecorder.h"
@@ -84,6 +85,32 @@ protected:
     }
     void Exit(wxDialog*) override {}
 };
+
+// A table row's name as a test name: its spaces as underscores.
+template <class Row>
+std::string RowName(const testing::TestParamInfo<Row>& param)
+{
+    std::string name = param.param.name;
+    for (char& ch : name)
+        if (ch == ' ')
+            ch = '_';
+    return name;
+}
+
+// The processor's stored presets 1..6 named, each with output 0's delay and a music byte
+// of its own.
+inline void NamePresets(sim::CSimProcessor& processor)
+{
+    sim::SimMemory memory = processor.Memory();
+    const std::string names[] = {"Street", "Club", "Quiet", "Bass", "Vocal", "Demo"};
+    for (int k = 0; k < 6; ++k) {
+        auto& preset = memory.presets[std::size_t(k)];
+        std::copy(names[k].begin(), names[k].end(), preset.begin());
+        preset[std::size_t(sim::kOutputAt + OUT_DELAY)] = std::uint8_t(0x10 + k);
+        preset[std::size_t(sim::kMusicAt + 3)] = std::uint8_t(0x40 + k);
+    }
+    processor.SetMemory(memory);
+}
 
 // Runs action once the next modal dialog is up (called from inside a running one, just
 // before the step that opens it).
