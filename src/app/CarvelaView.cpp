@@ -126,6 +126,8 @@ void CCarvelaView::BindHandlers()
     button(ID_PROGRAM, &CCarvelaView::OnProgramButton);
     button(ID_HELP_OPENER, &CCarvelaView::OnHelpButton);
     button(ID_PALETTE, &CCarvelaView::ShowSourcePalette);
+    button(ID_MODE_OPEN, &CCarvelaView::LoadModeFile);
+    button(ID_MODE_SAVE, &CCarvelaView::SaveModeFile);
     const auto command = [this](int id, void (CCarvelaView::*handler)()) {
         Bind(
             wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, id);

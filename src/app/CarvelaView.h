@@ -208,6 +208,10 @@ public:
     int SavePresetFile() override { return m_PresetFiles.DoSavePresetFile(this); }
     int LoadPresetFile() override { return m_PresetFiles.DoLoadPresetFile(this); }
     int LoadAllPresetsFile() override { return m_PresetFiles.DoLoadAllPresetsFile(this); }
+    // The listening position's mode file (".klac"): the hidden buttons 2071 and 2070; a load
+    // sends the auxiliary system block.
+    void SaveModeFile() { m_PresetFiles.OnSaveModeFile(this); }
+    void LoadModeFile() { m_PresetFiles.OnLoadModeFile(this); }
 
     // ---- the firmware update ----
     // The firmware update dialog, modal; afterwards the update's published bar and status

@@ -44,6 +44,8 @@ public:
     wxButton& StoreButton() { return *m_pStore; }
     wxButton& RecallButton() { return *m_pRecall; }
     wxButton& DeleteButton() { return *m_pDelete; }
+    wxButton& PcStoreButton() { return *m_pPcStore; }
+    wxButton& PcRecallButton() { return *m_pPcRecall; }
     CButtonRadio& PcRecallOneRadio() { return *m_pPcRecallOne; }
     CButtonRadio& PcStoreOneRadio() { return *m_pPcStoreOne; }
 

@@ -422,4 +422,32 @@ TEST_F(PresetDialogs, ImportingABankOfflineShowsTheConnectFailure)
     EXPECT_EQ(messages.texts.size(), 1u) << "the connect-failure notice";
 }
 
+TEST_F(PresetDialogs, AModeFileKeepsTheListeningPositionAndItsLoadSendsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnline());
+    {
+        CommLock lock(g_csComm);
+        g_SeatTable[SEAT_CURRENT_POSITION] = 2;
+        g_SeatTable[24] = 0x21;  // position 2's first delay
+    }
+    chooser.typed = "seat";
+    view->SaveModeFile();
+    ASSERT_TRUE(std::filesystem::exists(dir / "seat.klac"));
+    EXPECT_EQ(std::filesystem::file_size(dir / "seat.klac"), 29u);
+    EXPECT_EQ(chooser.requests.back().requiredExtension, ".klac");
+    {
+        CommLock lock(g_csComm);
+        g_SeatTable[SEAT_CURRENT_POSITION] = 0;
+        g_SeatTable[24] = 0;
+    }
+    const std::size_t mark = RequestMark();
+    chooser.openPath = (dir / "seat.klac").string();
+    view->LoadModeFile();
+    ASSERT_TRUE(PumpUntil([&] { return !Requests(mark).empty(); }, 3000));
+    EXPECT_EQ(Requests(mark).front().channel, SYS_AUX);
+    CommLock lock(g_csComm);
+    EXPECT_EQ(g_SeatTable[SEAT_CURRENT_POSITION], 2);
+    EXPECT_EQ(g_SeatTable[24], 0x21);
+}
+
 }  // namespace

@@ -21,6 +21,7 @@
 #include "dialogs/SourceChangeDlg.h"
 #include "dialogs/UpgradeDlg.h"
 #include "dialogs/VersionDlg.h"
+#include "editing/PresetSlots.h"
 #include "editing/ViewMenus.h"
 #include "gui/PresetRig.h"
 #include "model/DataDefine.h"
@@ -287,6 +288,31 @@ TEST_F(ProgramDialog, StoresRecallsAndDeletesOnTheProcessor)
     EXPECT_EQ(StoredNameAtProcessor(platform.processor, 2), "");
     EXPECT_EQ(selection, 6) << "Down on row 6 stays there";
     EXPECT_EQ(shownName, "Vocal 2") << "the form shows the stored name";
+}
+
+TEST_F(ProgramDialog, StoresAllPresetsIntoABankFileAndRecallsIt)
+{
+    NamePresets(platform.processor);
+    ASSERT_NO_FATAL_FAILURE(StartOnline());
+    chooser.typed = "bank";
+    std::string recalledName;
+    InProgram([&](CProgramDlg& program) {
+        PressButton(program.PcStoreButton());  // "store all data to PC" is chosen at the start
+        ASSERT_TRUE(TransfersEnded());
+        ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(dir / "bank.sxba"); }, 5000));
+        EXPECT_EQ(std::filesystem::file_size(dir / "bank.sxba"), 58730u);
+
+        // The bank's names come back into the list when it is recalled.
+        StoreSlotName(1, "Other");
+        chooser.openPath = (dir / "bank.sxba").string();
+        PressButton(program.PcRecallButton());
+        EXPECT_TRUE(TransfersEnded());
+        recalledName = program.List().GetItemText(0, 1).utf8_string();
+    });
+    EXPECT_EQ(chooser.requests.size(), 2u);
+    EXPECT_EQ(chooser.requests[0].requiredExtension, ".sxba");
+    EXPECT_EQ(recalledName, "Street");
+    EXPECT_TRUE(messages.texts.empty());
 }
 
 TEST_F(ProgramDialog, EnterInTheNameEditNeitherStoresNorCloses)
