@@ -343,7 +343,7 @@ private:
     CChannelSelection m_Selection{m_Controls, m_nCurChannel};
     CFormRefresh m_Refresh{m_Controls};
     CChannelStrips m_Strips;
-    CMasterSection m_Master{m_Controls, static_cast<IOutputDlgHost&>(*this)};
+    CMasterSection m_Master{m_Controls, *this};
     CDelayControls m_Delays;
     CCrossoverControls m_Crossover;
     CCurveButtons m_Curves;

@@ -12,13 +12,13 @@
 #include "dialogs/InputSourceNameDlg.h"
 #include "dialogs/SourceLoadDlg.h"
 #include "dialogs/SourceSaveDlg.h"
-#include "res/FormIds.h"
 #include "editing/PresetFileCommands.h"
 #include "editing/ViewMenus.h"
 #include "gui/PresetRig.h"
 #include "model/CarvelaDoc.h"
 #include "model/DataDefine.h"
 #include "model/PresetFiles.h"
+#include "res/FormIds.h"
 
 #include <wx/button.h>
 #include <wx/textctrl.h>

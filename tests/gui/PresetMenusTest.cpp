@@ -11,9 +11,9 @@
 #include "dialogs/SourceSaveDlg.h"
 #include "dialogs/UpgradeDlg.h"
 #include "dialogs/VersionDlg.h"
-#include "res/FormIds.h"
 #include "editing/ViewMenus.h"
 #include "gui/PresetRig.h"
+#include "res/FormIds.h"
 
 namespace {
 
