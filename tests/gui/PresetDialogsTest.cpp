@@ -125,6 +125,22 @@ TEST_F(PresetDialogs, OnlineTheSlotsShowTheProcessorsNamesAndAClickRecallsThatPr
     EXPECT_EQ(platform.processor.Memory().live[std::size_t(sim::kOutputAt + OUT_DELAY)], 0x12);
 }
 
+TEST_F(PresetDialogs, NamesArrivingWhileTheDialogIsOpenReplaceTheCaptions)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnline());
+    NamePresets(platform.processor);
+    std::vector<std::string> before, after;
+    InSaveDialog([&](CSourceSaveDlg& dialog) {
+        before = Captions(dialog);
+        view->OnConnectButton();  // closes the link
+        view->OnConnectButton();  // and reads everything back, names included
+        EXPECT_TRUE(TransfersEnded());
+        after = Captions(dialog);
+    });
+    EXPECT_EQ(before[0], "Source1");
+    EXPECT_THAT(after, ElementsAre("Street", "Club", "Quiet", "Bass", "Vocal", "Demo"));
+}
+
 TEST_F(PresetDialogs, ASlotClickOfflineRecallsNothing)
 {
     ASSERT_NO_FATAL_FAILURE(StartOffline());
