@@ -16,6 +16,7 @@
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
 #include "support/MessagesRecorder.h"
+#include "support/ViewHostStub.h"
 
 namespace {
 
@@ -93,29 +94,14 @@ TEST(PresetNames, CutsOnlyOnCharacterBoundaries)
     }
 }
 
-class ViewRecorder : public IViewHost {
+class ViewRecorder : public CViewHostStub {
 public:
     void SendCommand(int code, int slot) override { calls.push_back("command " + Two(code, slot)); }
-    void CopyChannel(int, int) override {}
     void SendPreset(int slot, int bPack) override { calls.push_back("send preset " + Two(slot, bPack)); }
-    void SendAllPresets() override {}
     void ReadChannelBlocks(int slot, int bSkipMute) override { calls.push_back("read " + Two(slot, bSkipMute)); }
-    int ReadDevicePresets() override { return 0; }
-    void RefreshAllControls() override {}
-    void SelectChannel(int) override {}
-    void ApplyLanguage() override {}
-    void ReloadMixerPanel() override {}
-    void RefreshSeatDelayLabels() override {}
     int IsDeviceOpen() override { return 1; }
-    void ShowConnectFailure() override {}
     void ShowPresetName() override { calls.push_back("show name"); }
-    void ShowPresetFileName(const std::string&) override {}
-    bool RefuseSecondSaveAll() override { return false; }
-    void ReadPresetsIntoChosenFile() override {}
     CPresetFileCommands& PresetFiles() override { return files; }
-    int SavePresetFile() override { return 0; }
-    int LoadPresetFile() override { return 0; }
-    int LoadAllPresetsFile() override { return 0; }
 
     static std::string Two(int a, int b) { return std::to_string(a) + " " + std::to_string(b); }
     std::vector<std::string> calls;
