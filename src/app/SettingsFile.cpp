@@ -83,8 +83,10 @@ std::unique_ptr<CSettingsFile> CSettingsFile::Open(const wxString& appName, cons
 
 CSettingsFile::~CSettingsFile()
 {
-    // The toolkit's own destruction flushes too, with its messages; nothing is left for it.
+    // The toolkit's own destruction would flush again, with its messages, whenever this
+    // flush failed (a folder that cannot be written): it is not asked to.
     Flush();
+    DisableAutoSave();
 }
 
 bool CSettingsFile::Flush(bool currentOnly)

@@ -267,4 +267,33 @@ TEST_P(DamagedSettings, IsReadAndWrittenQuietlyKeepingWhatCouldBeRead)
 INSTANTIATE_TEST_SUITE_P(Files, DamagedSettings, testing::ValuesIn(DAMAGED_CASES),
                          [](const testing::TestParamInfo<DamagedCase>& param) { return param.param.name; });
 
+// A settings file that cannot be written at all (its folder lies under a plain file, which
+// even root cannot write into): the writes fail quietly, during the run and at the exit.
+class UnwritableSettings : public AppStartTest {};
+
+TEST_F(UnwritableSettings, FailToBeWrittenQuietlyDuringTheRunAndAtTheExit)
+{
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home ? home : "";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("carvela_unwritable_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "plain-file") << "not a folder";
+    ::setenv("HOME", (dir / "plain-file" / "home").c_str(), 1);
+    {
+        CLogCapture log;
+        ASSERT_TRUE(Start(""));
+        {
+            CConfigSettingsStore store;
+            store.WriteString(kFirmwareKey, "Saved", "yes");
+        }
+        DestroyAllWindows();
+        TheApp().ExitInstance();
+        EXPECT_TRUE(log.messages.empty()) << "told the user of the file: " << log.messages.front();
+    }
+    ::setenv("HOME", savedHome.c_str(), 1);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
 }  // namespace
