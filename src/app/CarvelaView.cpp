@@ -23,6 +23,7 @@
 #include "dialogs/CH_Link_Dlg.h"
 #include "dialogs/DataViewDlg.h"
 #include "dialogs/DisplayDlg.h"
+#include "dialogs/LimiterDlg.h"
 #include "dialogs/ProgramDlg.h"
 #include "dialogs/SPEKDlg.h"
 #include "dialogs/SelectModalDlg.h"
@@ -37,6 +38,7 @@
 #include "editing/FormSetup.h"
 #include "editing/LinkPairs.h"
 #include "editing/OutputDlg.h"
+#include "editing/SeatDelays.h"
 #include "editing/SpeakerRoles.h"
 #include "editing/ViewMenus.h"
 #include "link/DeviceMessages.h"
@@ -139,6 +141,11 @@ void CCarvelaView::BindHandlers()
     command(ID_PRESET_RECALL_EN, &CCarvelaView::OnPresetRecall);
     command(ID_PRESET_SAVE_CN, &CCarvelaView::OnPresetSave);
     command(ID_PRESET_SAVE_EN, &CCarvelaView::OnPresetSave);
+    button(ID_MIXER, &CCarvelaView::OnMixerButton);
+    button(ID_MIXER2, &CCarvelaView::ShowMixerPanel);
+    button(ID_SYSTEM, &CCarvelaView::OnSystemButton);
+    button(ID_DELAY_MANAGER, &CCarvelaView::OnDelayManagerButton);
+    Bind(EVT_MIXER_CLOSED, [this](wxCommandEvent&) { OnMixerClosed(); });
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent& e) { m_Selection.OnChannelButton(e.GetId() - ID_SELECT_FIRST); },
         ID_SELECT_FIRST, ID_SELECT_FIRST + SELECT_BUTTONS - 1);
@@ -155,6 +162,8 @@ void CCarvelaView::BindHandlers()
     m_Linking.Bind(*this);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnModelSelect(); }, ID_MODEL_SELECT_COMMAND);
+    m_Positions.Bind(*this);
+    m_Curves.SetMixerReload([this] { ReloadMixerPanel(); });
     Bind(EVT_EQ_CURVE_CHANGED, [this](CControlEvent& e) { OnEqCurveChanged(int(e.GetWParam()), int(e.GetLParam())); });
 }
 
@@ -307,6 +316,7 @@ void CCarvelaView::ApplyLanguage()
 {
     g_bChineseMsg = g_bChinese;
     ApplyFormLanguage(m_Controls, *this, g_bChinese != 0);
+    ShowListeningPositionName(CurrentListeningPosition());
     if (m_OutputDlg)
         m_OutputDlg->ApplyLanguage();
     SetPicture(Background());
@@ -357,6 +367,8 @@ void CCarvelaView::RefreshAllControls()
     RefreshChannelTypeButtons();
     ShowSpeakerDelayControls();
     DoSelectChannel(g_nCurChannel);
+    // The records may hold other levels now: after a read-back, a role change, a file.
+    ReloadMixerPanel();
 }
 
 std::optional<int> CCarvelaView::FindChannelByType(std::uint8_t role) const

@@ -15,6 +15,7 @@
 
 #include <wx/bitmap.h>
 
+#include "app/FloatingPanels.h"
 #include "app/LinkControl.h"
 #include "app/MsgBox.h"
 #include "app/ViewLink.h"
@@ -31,6 +32,7 @@
 #include "editing/DelayControls.h"
 #include "editing/FormControls.h"
 #include "editing/FormRefresh.h"
+#include "editing/ListeningPositions.h"
 #include "editing/MasterSection.h"
 #include "editing/OutputDlgHost.h"
 #include "editing/PresetFileCommands.h"
@@ -96,7 +98,7 @@ public:
     void RefreshSpeakerDelaySpins() { m_Delays.RefreshSpeakerDelaySpins(); }
     void RefreshExtraLevels() { m_Master.RefreshExtraLevels(); }
     void RefreshChannelTypeButtons() { m_Refresh.RefreshChannelTypeButtons(); }
-    void RefreshRoutingMatrix() { m_Refresh.RefreshRoutingMatrix(*m_pKtvData); }
+    void RefreshRoutingMatrix() override { m_Refresh.RefreshRoutingMatrix(*m_pKtvData); }
     void ResetLinkControls() override { m_Selection.ResetLinkControls(*m_pKtvData); }
     void SelectChannel(int channel) override { DoSelectChannel(channel); }
     void DoSelectChannel(int channel)
@@ -110,10 +112,28 @@ public:
 
     // ---- channel strips, master section and delays (their handlers are the classes') ----
     void RefreshChannelStrip(int ch) override { m_Strips.RefreshChannelStrip(ch); }
-    void SetDelayUnit(int unit) { m_Delays.SetDelayUnit(unit); }
+    void SetDelayUnit(int unit) override { m_Delays.SetDelayUnit(unit); }
     static std::string FormatDelay(int samples) { return CDelayControls::FormatDelay(samples); }
     void ShowSpeakerDelayControls() { m_Delays.ShowSpeakerDelayControls(); }
-    void SetChannelDelay(int samples, int ch) { m_Delays.SetChannelDelay(samples, ch); }
+    void SetChannelDelay(int samples, int ch) override { m_Delays.SetChannelDelay(samples, ch); }
+
+    // ---- listening positions ----
+    void SelectListeningPosition(int p) override { m_Positions.SelectListeningPosition(p); }
+    void ShowListeningPositionName(int p) { m_Positions.ShowListeningPositionName(p); }
+    void RefreshSeatDelayLabels() override { m_Positions.RefreshSeatDelayLabels(); }
+    void UpdateSeatDelayLabels() override { m_Positions.RefreshSeatDelayLabels(); }
+    void StepSeatDelayUp(int i) { m_Positions.StepSeatDelayUp(i); }
+    void StepSeatDelayDown(int i) { m_Positions.StepSeatDelayDown(i); }
+    void OnRepeatButton(int id) { m_Positions.OnRepeatButton(id); }
+
+    // ---- the floating panel and the hidden dialogs' openers ----
+    void OnMixerButton() { m_Panels.OnMixerButton(); }
+    void ShowMixerPanel() { m_Panels.ShowMixerPanel(); }
+    void OnMixerClosed() { m_Panels.OnMixerClosed(); }
+    void ReloadMixerPanel() override { m_Panels.ReloadMixerPanel(); }
+    CLimiterDlg* MixerPanel() const { return m_Panels.MixerPanel(); }
+    void OnSystemButton() { m_Panels.OnSystemButton(); }
+    void OnDelayManagerButton() { m_Panels.OnDelayManagerButton(); }
 
     // ---- crossover, curve buttons and the ten-band rows ----
     void UpdateCrossoverControls() override { m_Crossover.UpdateCrossoverControls(); }
@@ -210,8 +230,8 @@ public:
     int LoadAllPresetsFile() override { return m_PresetFiles.DoLoadAllPresetsFile(this); }
     // The listening position's mode file (".klac"): the hidden buttons 2071 and 2070; a load
     // sends the auxiliary system block.
-    void SaveModeFile() { m_PresetFiles.OnSaveModeFile(this); }
-    void LoadModeFile() { m_PresetFiles.OnLoadModeFile(this); }
+    void SaveModeFile() override { m_PresetFiles.OnSaveModeFile(this); }
+    void LoadModeFile() override { m_PresetFiles.OnLoadModeFile(this); }
 
     // ---- the firmware update ----
     // The firmware update dialog, modal; afterwards the update's published bar and status
@@ -282,9 +302,6 @@ public:
     void SendAllPresets() override;
     void ReadChannelBlocks(int slot, int bSkipMute) override;
     int ReadDevicePresets() override;
-    // No mixer panel exists yet, and no listening-position labels: nothing to show again.
-    void ReloadMixerPanel() override {}
-    void RefreshSeatDelayLabels() override {}
     std::optional<int> RunPairLinkDialog(int pairKind) override;
     std::optional<int> RunLinkAllDialog() override;
     bool RunChannelTypeResetDialog() override;
@@ -351,6 +368,8 @@ private:
     CSpeakerRoleButtons m_Roles;
     CChannelLinking m_Linking{m_Controls, *this};
     CCh56Layout m_Ch56{m_Controls, *this, m_Linking};
+    CListeningPositions m_Positions{m_Controls, *this};
+    CFloatingPanels m_Panels{*this};
     std::unique_ptr<CFormKeys> m_pKeys;
     CMsgBox m_MsgBox;
     CViewLink m_Link;

@@ -10,6 +10,7 @@
 #include "controls/XPButton.h"
 #include "editing/FStatic.h"
 #include "editing/FormControls.h"
+#include "editing/MixLevels.h"
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
 #include "res/FormIds.h"
@@ -17,9 +18,6 @@
 namespace {
 
 constexpr std::uint8_t ROUTED_LEVEL = 100;
-// Levels 0..7 travel in the mix item, 8..11 in the second one.
-constexpr int FIRST_MIX2_INPUT = 8;
-
 }  // namespace
 
 CCurveButtons::CCurveButtons(const CFormControls& controls, CKTV_Data& data, const int& currentChannel,
@@ -58,13 +56,9 @@ void CCurveButtons::OnRoutingButton(int id)
     CKTV_OutData* record = n >= 0 ? m_Data.GetOutput(output) : nullptr;
     if (!record)
         return;
-    std::array<std::uint8_t, MIX_INPUT_COUNT> levels{};
-    std::copy_n(record->GetMix(), levels.size(), levels.begin());
     auto& button = m_Controls.Get<CXPButton>(id);
     button.SetState(button.GetState() ? 0 : 1);
-    levels[std::size_t(input)] = button.GetState() ? ROUTED_LEVEL : 0;
-    if (input < FIRST_MIX2_INPUT)
-        record->SetMix(levels.data());
-    else
-        record->SetMix2(levels.data());
+    StoreMixLevel(*record, input, button.GetState() ? ROUTED_LEVEL : 0, ROUTING_FIRST_MIX2_INPUT);
+    if (m_ReloadMixer)
+        m_ReloadMixer();
 }

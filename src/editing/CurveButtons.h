@@ -7,6 +7,7 @@
 // User-interface thread only.
 
 #include <functional>
+#include <utility>
 
 #include "editing/GraphRedraw.h"
 
@@ -24,12 +25,15 @@ public:
 
     // ch 0..11: the curve of output ch shown or hidden, unless it is the current output.
     void ToggleCurveVisible(int ch);
-    // id 7001..7144; buttons of outputs 8..11 have no output and do nothing.
+    // id 7001..7144; buttons of outputs 8..11 have no output and do nothing. An open
+    // mixer panel then shows the new level (reloadMixer).
     void OnRoutingButton(int id);
+    void SetMixerReload(std::function<void()> reloadMixer) { m_ReloadMixer = std::move(reloadMixer); }
 
 private:
     const CFormControls& m_Controls;
     CKTV_Data& m_Data;
     const int& m_nCurChannel;
     GraphRedrawFn m_RedrawGraph;
+    std::function<void()> m_ReloadMixer;
 };

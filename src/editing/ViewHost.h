@@ -42,6 +42,21 @@ public:
     virtual void ReloadMixerPanel() = 0;
     // The listening-position labels and delays shown again in the display language.
     virtual void RefreshSeatDelayLabels() = 0;
+    // The form's routing buttons from the records' mix levels.
+    virtual void RefreshRoutingMatrix() = 0;
+
+    // ---- the delays, shared by the form and the delay manager ----
+    // Output ch's delay, when it differs, and the form's delay control of it.
+    virtual void SetChannelDelay(int samples, int ch) = 0;
+    // The one delay-unit setter: the form's unit marks and delay edits follow.
+    virtual void SetDelayUnit(int unit) = 0;
+    // Listening position p (0..3) made current, the auxiliary system item queued.
+    virtual void SelectListeningPosition(int p) = 0;
+    virtual void UpdateSeatDelayLabels() = 0;
+    // A mode file chosen by the user loaded (the auxiliary item then queued) or saved;
+    // each shows its own message on failure.
+    virtual void LoadModeFile() = 0;
+    virtual void SaveModeFile() = 0;
 
     // ---- the speaker roles, the links and the layout of outputs 4 and 5 ----
     // The pair-link dialog for pair kind 0 front, 1 rear, 2 sub: the side to copy from (0

@@ -3,6 +3,7 @@
 // context, one look each, so that every picture of one kind looks alike. They draw at
 // the entry's size from (0, 0).
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

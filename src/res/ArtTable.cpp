@@ -8,12 +8,15 @@
 #include "res/ArtPainters.h"
 #include "res/CHLinkDlgMap.h"
 #include "res/ControlArt.h"
+#include "res/DelayDlgMap.h"
 #include "res/DisplayDlgArt.h"
 #include "res/DisplayDlgMap.h"
 #include "res/FormBackgroundArt.h"
 #include "res/GraphArt.h"
 #include "res/LinkDialogsArt.h"
 #include "res/ListAndBarArt.h"
+#include "res/MixerArt.h"
+#include "res/MixerDlgMap.h"
 #include "res/OutputDlgArt.h"
 #include "res/PresetDialogArt.h"
 #include "res/SelectModalDlgMap.h"
@@ -200,6 +203,70 @@ void AddPresetScreens(std::vector<ArtEntry>& table)
                           PaintWindowButton, "x"));
 }
 
+// ---- the mixer panel: its grounds and its close button ----
+void AddMixerArt(std::vector<ArtEntry>& table)
+{
+    const char* const en = "Mixer|IN|OUT|Hi-Level1|Hi-Level2|Hi-Level3|Hi-Level4";
+    const char* const cn = "混音|输入|输出|高电平1|高电平2|高电平3|高电平4";
+    table.push_back({IDB_MIXER_BACK_EN, ArtKind::Ground, MIXER_BACK_WIDTH, MIXER_BACK_HEIGHT, S::Normal, L::English, en,
+                     cn, PaintMixerGround});
+    table.push_back({IDB_MIXER_BACK_CN, ArtKind::Ground, MIXER_BACK_WIDTH, MIXER_BACK_HEIGHT, S::Normal, L::Chinese, en,
+                     cn, PaintMixerGround});
+    table.push_back(
+        Glyph(IDB_MIXER_CLOSE, MIXER_CLOSE_WIDTH, MIXER_CLOSE_HEIGHT, S::Normal, L::Both, PaintWindowButton, "x"));
+    table.push_back(
+        Glyph(IDB_MIXER_CLOSE_HOVER, MIXER_CLOSE_WIDTH, MIXER_CLOSE_HEIGHT, S::Hover, L::Both, PaintWindowButton, "x"));
+}
+
+// ---- the delay manager: its grounds, its buttons (the mode-file buttons serve the form's
+// hidden ones too), the unit button of each unit and the listening-position buttons ----
+void AddDelayManagerArt(std::vector<ArtEntry>& table)
+{
+    const char* const en = "FL|FR|SL|SR|Center|ULF|Listening position|Unit";
+    const char* const cn = "前左|前右|后左|后右|中置|超低|听音位置|单位";
+    const wxSize ground = SizeOf(DELAY_DLG_SIZE);
+    table.push_back(
+        {IDB_DELAY_BACK_EN, ArtKind::Ground, ground.x, ground.y, S::Normal, L::English, en, cn, PaintDelayDlgGround});
+    table.push_back(
+        {IDB_DELAY_BACK_CN, ArtKind::Ground, ground.x, ground.y, S::Normal, L::Chinese, en, cn, PaintDelayDlgGround});
+    struct Caption {
+        int id;
+        const char* en;
+        const char* cn;
+    };
+    static constexpr Caption CAPTIONS[] = {{IDC_DELAY_LOAD, "Load", "读取"},
+                                           {IDC_DELAY_SAVE, "Save", "保存"},
+                                           {IDC_DELAY_OK, "OK", "确定"},
+                                           {IDC_DELAY_CANCEL, "Cancel", "取消"}};
+    static constexpr S STATES[] = {S::Normal, S::Hover, S::Pressed};
+    constexpr int W = DELAY_BUTTON_WIDTH, H = DELAY_BUTTON_HEIGHT;
+    for (const DelayButtonArt& art : DELAY_BUTTON_ART)
+        for (const Caption& caption : CAPTIONS) {
+            if (caption.id != art.id)
+                continue;
+            // OK and Cancel share their hover picture with their pressed one.
+            const int pictures = art.chinese[1] == art.chinese[2] ? 2 : 3;
+            for (int k = 0; k < pictures; ++k) {
+                const std::size_t i = std::size_t(k);
+                table.push_back(Face(art.chinese[i], W, H, STATES[i], L::Chinese, caption.en, caption.cn));
+                table.push_back(Face(art.english[i], W, H, STATES[i], L::English, caption.en, caption.cn));
+            }
+        }
+    static constexpr Caption UNITS[] = {{0, "ms", "毫秒"}, {1, "cm", "厘米"}, {2, "inch", "英寸"}};
+    for (const Caption& unit : UNITS) {
+        table.push_back(Face(IDB_DELAY_UNIT_EN + unit.id, W, H, S::Normal, L::English, unit.en, unit.cn));
+        table.push_back(Face(IDB_DELAY_UNIT_EN_HOVER + unit.id, W, H, S::Hover, L::English, unit.en, unit.cn));
+        table.push_back(Face(IDB_DELAY_UNIT_CN + unit.id, W, H, S::Normal, L::Chinese, unit.en, unit.cn));
+        table.push_back(Face(IDB_DELAY_UNIT_CN_HOVER + unit.id, W, H, S::Hover, L::Chinese, unit.en, unit.cn));
+    }
+    table.push_back(
+        Glyph(IDB_DELAY_SEAT_ON, DELAY_SEAT_WIDTH, DELAY_SEAT_HEIGHT, S::Checked, L::Both, PaintSeatButton));
+    table.push_back(
+        Glyph(IDB_DELAY_SEAT_OFF, DELAY_SEAT_WIDTH, DELAY_SEAT_HEIGHT, S::Normal, L::Both, PaintSeatButton));
+    table.push_back(
+        Glyph(IDB_DELAY_SEAT_OFF_HOVER, DELAY_SEAT_WIDTH, DELAY_SEAT_HEIGHT, S::Hover, L::Both, PaintSeatButton));
+}
+
 std::vector<ArtEntry> MakeTable()
 {
     std::vector<ArtEntry> t = {
@@ -361,6 +428,8 @@ std::vector<ArtEntry> MakeTable()
     AddUpgradeButtons(t);
     AddLinkAndLayoutArt(t);
     AddPresetScreens(t);
+    AddMixerArt(t);
+    AddDelayManagerArt(t);
     // Buttons the form keeps hidden: plain faces of the right size.
     for (int j = 0; j < 4; ++j)
         for (int id : {8701 + j, 8711 + j, 8721 + j, 8731 + j})
@@ -368,8 +437,8 @@ std::vector<ArtEntry> MakeTable()
     for (int id : {3310, 3311, 3312, 3313, 3316, 3317, 3318, 3319, 3300, 3301,
                    3302, 3303, 8810, 8811, 8812, 8813, 8820, 8821, 8822, 8823})
         t.push_back(Placeholder(id, 39, 21));
-    // The language button, the role reset, "Link56" and the mode-file buttons.
-    for (int id : {8700, 8710, 8720, 8730, 694, 695, 3330, 3331, 3360, 3361, 3362, 3363, 3364, 3365})
+    // The language button, the role reset and "Link56".
+    for (int id : {8700, 8710, 8720, 8730, 694, 695, 3330, 3331})
         t.push_back(Placeholder(id, 39, 21));
     // The second openers of the palette and the mixer, and the pair-link buttons.
     for (int id : {384, 383, 386, 385})

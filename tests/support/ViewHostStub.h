@@ -21,6 +21,13 @@ public:
     void ApplyLanguage() override {}
     void ReloadMixerPanel() override {}
     void RefreshSeatDelayLabels() override {}
+    void RefreshRoutingMatrix() override {}
+    void SetChannelDelay(int, int) override {}
+    void SetDelayUnit(int) override {}
+    void SelectListeningPosition(int) override {}
+    void UpdateSeatDelayLabels() override {}
+    void LoadModeFile() override {}
+    void SaveModeFile() override {}
     std::optional<int> RunPairLinkDialog(int) override { return std::nullopt; }
     std::optional<int> RunLinkAllDialog() override { return std::nullopt; }
     bool RunChannelTypeResetDialog() override { return false; }
