@@ -24,7 +24,6 @@ constexpr int FRONT_PAIRS = 0, REAR_PAIR = 1, SUB_PAIR = 2;  // the pair-link di
 constexpr int COPY_LEFT_ONTO_RIGHT = 0;
 constexpr int NO_DIALOG = -1;
 constexpr int GROUP_LISTS = 6;
-constexpr int ID_GROUP_LIST_FIRST = 8600;
 // Link-all joins the front, rear, centre and sub outputs.
 constexpr int LINK_ALL_OUTPUTS = 6;
 constexpr int GROUP_UPDATE_BEGIN = 1, GROUP_UPDATE_END = 0;
@@ -68,11 +67,11 @@ void CChannelLinking::Bind(wxWindow& form)
     button(ID_PAIR_34, &CChannelLinking::OnLinkRearPairButton);
     for (int k = 0; k < GROUP_LISTS; ++k) {
         // The lists offer the groups of the outputs they can join.
-        if (auto* list = dynamic_cast<wxChoice*>(m_Controls.Find(ID_GROUP_LIST_FIRST + k)); list && !list->GetCount())
+        if (auto* list = dynamic_cast<wxChoice*>(m_Controls.Find(ID_LINK_GROUP_FIRST + k)); list && !list->GetCount())
             for (int group = 0; group < GROUP_LISTS; ++group)
                 list->Append("CH" + std::to_string(group + 1));
         form.Bind(
-            wxEVT_CHOICE, [this, k](wxCommandEvent&) { OnLinkGroupList(k); }, ID_GROUP_LIST_FIRST + k);
+            wxEVT_CHOICE, [this, k](wxCommandEvent&) { OnLinkGroupList(k); }, ID_LINK_GROUP_FIRST + k);
     }
 }
 
@@ -112,8 +111,11 @@ void CChannelLinking::EnableRoleButtons(bool enable)
 void CChannelLinking::ShowCopy(int ch)
 {
     m_Host.RefreshChannelStrip(ch);
-    if (ch == g_nCurChannel)
+    if (ch == g_nCurChannel) {
         m_Host.LoadOutputDlg();
+        m_Host.UpdateCrossoverControls();
+    }
+    m_Host.RedrawGraph(NO_NODE);
 }
 
 // ---- groups -------------------------------------------------------------------------------
@@ -126,16 +128,15 @@ void CChannelLinking::SetLinkGroup(int group, int ch)
     for (int i = 0; i < OUTPUT_COUNT; ++i)
         if (i != ch && g_nLinkGroup[std::size_t(i)] == group)
             m_Host.CopyChannel(i, ch);
-    if (ch == g_nCurChannel)
-        m_Host.UpdateCrossoverControls();
-    m_Host.RedrawGraph(NO_NODE);
 }
 
 void CChannelLinking::OnLinkGroupList(int k)
 {
-    auto* list = dynamic_cast<wxChoice*>(m_Controls.Find(ID_GROUP_LIST_FIRST + k));
-    if (list && list->GetSelection() != wxNOT_FOUND)
-        SetLinkGroup(list->GetSelection(), k);
+    auto* list = dynamic_cast<wxChoice*>(m_Controls.Find(ID_LINK_GROUP_FIRST + k));
+    if (!list || list->GetSelection() == wxNOT_FOUND)
+        return;
+    SetLinkGroup(list->GetSelection(), k);
+    ShowCopy(k);
 }
 
 // ---- the pair link of the speaker roles --------------------------------------------------------
@@ -324,14 +325,8 @@ void CChannelLinking::LinkAll()
         m_Host.GroupUpdateHook(GROUP_UPDATE_END);
     }
     // Shown once the lock is free: a control that refused a value would open a box.
-    for (int ch = 0; ch < LINK_ALL_OUTPUTS; ++ch) {
-        m_Host.RefreshChannelStrip(ch);
-        if (ch == g_nCurChannel) {
-            m_Host.UpdateCrossoverControls();
-            m_Host.LoadOutputDlg();
-        }
-    }
-    m_Host.RedrawGraph(NO_NODE);
+    for (int ch = 0; ch < LINK_ALL_OUTPUTS; ++ch)
+        ShowCopy(ch);
     for (int ch = 0; ch < LINK_ALL_OUTPUTS; ++ch)
         if (ch != g_nCurChannel)
             SetSelect(ch, true);

@@ -19,7 +19,8 @@ public:
     void Bind(wxWindow& form);
 
     // Output ch joins group; the members already in it are copied onto ch, the last one
-    // winning. Nothing when ch is in the group already.
+    // winning. Nothing when ch is in the group already. It shows nothing, so that a caller
+    // may hold g_csComm: ShowCopy shows ch once the lock is free.
     void SetLinkGroup(int group, int ch);
 
     void OnLinkButton();           // 2247
@@ -46,6 +47,9 @@ private:
     void SetOn(int id, bool on);
     void SetSelect(int ch, bool on);
     void EnableRoleButtons(bool enable);
+    // Output ch's strip, and for the current output its EQ panel and crossover, show the
+    // copy; the graph is drawn again. A control that refused a value would open a box, so
+    // never with g_csComm held.
     void ShowCopy(int ch);
 
     const CFormControls& m_Controls;
