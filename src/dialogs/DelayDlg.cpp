@@ -3,6 +3,7 @@
 #include <wx/dcbuffer.h>
 
 #include "controls/ControlEvents.h"
+#include "controls/FocusSink.h"
 #include "controls/NumEdit.h"
 #include "controls/NumSpin.h"
 #include "controls/XPButton.h"
@@ -43,8 +44,16 @@ void CDelayDlg::SetUpDialog()
     m_bmpBackEn = ArtBitmap(IDB_DELAY_BACK_EN);
     m_bmpBackCn = ArtBitmap(IDB_DELAY_BACK_CN);
     CreateControls();
+    // Made after the controls: when the dialog shows, and at Enter and Esc, the focus rests
+    // with the dialog itself, not with the first edit that the toolkit would hand it to.
+    m_pFocusSink = new CFocusSink(*this);
     SetUpControls();
     Move(DIALOG_PLACE);
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            CallAfter([this] { m_pFocusSink->TakeFocus(); });
+    });
 
     Bind(wxEVT_PAINT, &CDelayDlg::OnPaint, this);
     Bind(wxEVT_CHAR_HOOK, &CDelayDlg::OnCharHook, this);
@@ -203,7 +212,7 @@ void CDelayDlg::OnCharHook(wxKeyEvent& event)
     // No key reaches the dialog's own handling: Tab moves nothing, Enter and Esc end
     // nothing; these two take the focus to the dialog, which keeps it.
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_ESCAPE) {
-        SetFocusIgnoringChildren();
+        m_pFocusSink->TakeFocus();
         return;
     }
     if (key == WXK_TAB)

@@ -14,6 +14,7 @@
 
 #include "controls/SkinParent.h"
 
+class CFocusSink;
 class CNumEdit;
 class CNumSpin;
 class CXPButton;
@@ -66,6 +67,7 @@ private:
     CXPButton* m_pOk = nullptr;
     CXPButton* m_pCancel = nullptr;
     CXPButton* m_pUnit = nullptr;
+    CFocusSink* m_pFocusSink = nullptr;  // the dialog's own focus
     std::array<CNumEdit*, 6> m_edits{};
     std::array<CNumSpin*, 6> m_spins{};
     wxBitmap m_bmpBackEn;

@@ -6,6 +6,7 @@
 #include "controls/BitmapSlider.h"
 #include "controls/ComBoxBtn.h"
 #include "controls/ControlEvents.h"
+#include "controls/FocusSink.h"
 #include "controls/NumEdit.h"
 #include "controls/NumSpin.h"
 #include "controls/SkinPanel.h"
@@ -67,7 +68,15 @@ bool CLimiterDlg::Create(wxWindow* parent)
     // and can hold the focus itself.
     m_pGround = new CSkinPanel(this, wxID_ANY, wxPoint(0, 0), wxSize(m_nWidth, m_nHeight));
     CreateControls();
+    // Made after the controls: when the panel shows, the focus rests with the panel itself,
+    // not with the first edit that the toolkit would hand it to.
+    m_pFocusSink = new CFocusSink(*m_pGround);
     OnInitDialog();
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            CallAfter([this] { m_pFocusSink->TakeFocus(); });
+    });
 
     wxWindow& ground = *m_pGround;
     ground.Bind(wxEVT_PAINT, &CLimiterDlg::OnGroundPaint, this);

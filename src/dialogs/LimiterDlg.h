@@ -19,11 +19,12 @@
 class CBitButton;
 class CBitmapSlider;
 class CComBoxBtn;
-class CSkinPanel;
 class CControlEvent;
+class CFocusSink;
 class CKTV_Data;
 class CNumEdit;
 class CNumSpin;
+class CSkinPanel;
 class IViewHost;
 class wxKeyEvent;
 
@@ -85,7 +86,8 @@ private:
 
     IViewHost* m_pView = nullptr;
     CSkinPanel* m_pGround = nullptr;
-    int m_bGroundChinese = -1;  // the language of the ground's picture
+    CFocusSink* m_pFocusSink = nullptr;  // a child of the ground: the panel's own focus
+    int m_bGroundChinese = -1;           // the language of the ground's picture
     int m_nCurChannel = 0;
     std::unique_ptr<CMixerEdits> m_pEdits;
     std::array<CBitmapSlider*, 144> m_sliders{};

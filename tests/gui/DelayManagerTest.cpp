@@ -105,6 +105,10 @@ TEST_F(DelayManager, ChoosingAPositionShowsItsDelaysAndSendsTheAuxiliaryItemOnly
     FillSeatTable();
     Open();
     ExpectShows(0);
+    const wxWindow* focus = wxWindow::FindFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_FALSE(dynamic_cast<const CNumEdit*>(focus) || dynamic_cast<const CNumEdit*>(focus->GetParent()))
+        << "an edit took the focus that the user did not give it";
     const std::array<int, 8> delays = OutputDelays();
 
     std::size_t since = LogSize();

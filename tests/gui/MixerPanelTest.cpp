@@ -81,6 +81,11 @@ TEST_F(MixerPanel, OpensOnceAtItsPlaceShowingTheProcessorsLevels)
     EXPECT_FALSE(panel.Slider(Cell(7, 0)).IsShown()) << "output 7 edits through CH7/8's column only";
     EXPECT_FALSE(panel.Edit(Cell(0, 4)).IsShown());
     EXPECT_TRUE(messages.boxes.empty());
+    PumpEvents(50);
+    const wxWindow* focus = wxWindow::FindFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_FALSE(dynamic_cast<const CNumEdit*>(focus) || dynamic_cast<const CNumEdit*>(focus->GetParent()))
+        << "an edit took the focus that the user did not give it";
     ASSERT_NO_FATAL_FAILURE(Screenshot(panel, "mixer-en"));
 
     g_bChinese = 1;
