@@ -127,7 +127,7 @@ void CComBoxBtn::Render(wxDC& dc)
     if (font.IsOk())
         dc.SetFont(font);
     dc.SetTextForeground(WxColour(text));
-    dc.DrawLabel(caption, area, m_nAlignment | wxALIGN_CENTER_VERTICAL);
+    m_textPicture.DrawLabel(dc, caption, area, m_nAlignment | wxALIGN_CENTER_VERTICAL);
 }
 
 void CComBoxBtn::OnLeftDown(wxMouseEvent& event)

@@ -11,6 +11,7 @@
 #include <wx/font.h>
 
 #include "controls/DropButtonBase.h"
+#include "controls/TextCache.h"
 #include "model/ColorRefType.h"
 
 class CComBoxBtn : public CDropButtonBase {
@@ -71,4 +72,5 @@ private:
     int m_nLeftMargin = 5;
     int m_nRightMargin = 10;
     int m_nAlignment = wxALIGN_CENTER_HORIZONTAL;
+    CTextCache m_textPicture;
 };

@@ -1,5 +1,7 @@
 #include "controls/TextCache.h"
 
+#include <algorithm>
+
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
@@ -23,18 +25,42 @@ void CTextCache::Draw(wxDC& dc, const wxString& text, int x, int y)
     const wxSize extent = Extent(dc, text);
     if (extent.x <= 0 || extent.y <= 0)
         return;
+    // A glyph's ink may reach past the text's measured box (the end of a slash, an italic):
+    // the picture has room around it.
+    const int pad = std::max(2, extent.y / 4);
     const wxColour colour = dc.GetTextForeground();
     if (!m_picture.IsOk() || colour != m_colour) {
-        wxImage clear(extent);
+        const wxSize size(extent.x + 2 * pad, extent.y + 2 * pad);
+        wxImage clear(size);
         clear.InitAlpha();
-        std::fill_n(clear.GetAlpha(), std::size_t(extent.x) * std::size_t(extent.y), 0);
+        std::fill_n(clear.GetAlpha(), std::size_t(size.x) * std::size_t(size.y), 0);
         m_picture = wxBitmap(clear, 32);
         wxMemoryDC picture(m_picture);
         picture.SetFont(m_font);
         picture.SetTextForeground(colour);
         picture.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-        picture.DrawText(text, 0, 0);
+        picture.DrawText(text, pad, pad);
         m_colour = colour;
     }
-    dc.DrawBitmap(m_picture, x, y, true);
+    dc.DrawBitmap(m_picture, x - pad, y - pad, true);
+}
+
+void CTextCache::DrawLabel(wxDC& dc, const wxString& text, const wxRect& rect, int alignment)
+{
+    if (text.find_first_of("\n&") != wxString::npos) {
+        dc.DrawLabel(text, rect, alignment);
+        return;
+    }
+    const wxSize extent = Extent(dc, text);
+    // The toolkit's own placement, to the pixel.
+    int x = rect.GetLeft(), y = rect.GetTop();
+    if (alignment & wxALIGN_RIGHT)
+        x = rect.GetRight() + 1 - extent.x;
+    else if (alignment & wxALIGN_CENTRE_HORIZONTAL)
+        x = (rect.GetLeft() + rect.GetRight() + 1 - extent.x) / 2;
+    if (alignment & wxALIGN_BOTTOM)
+        y = rect.GetBottom() + 1 - extent.y;
+    else if (alignment & wxALIGN_CENTRE_VERTICAL)
+        y = (rect.GetTop() + rect.GetBottom() + 1 - extent.y) / 2;
+    Draw(dc, text, x, y);
 }

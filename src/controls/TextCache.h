@@ -18,6 +18,9 @@ public:
     // Draws the text with its top-left corner at (x, y), as dc.DrawText does, in the
     // device context's font and text colour.
     void Draw(wxDC& dc, const wxString& text, int x, int y);
+    // Draws the text aligned in rect (wxALIGN_* flags), as dc.DrawLabel does. A text of
+    // several lines or with a mnemonic goes to dc.DrawLabel itself.
+    void DrawLabel(wxDC& dc, const wxString& text, const wxRect& rect, int alignment);
 
 private:
     wxString m_text;
