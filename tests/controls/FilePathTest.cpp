@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/logic/FilePath.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -27,15 +28,15 @@ TEST_P(PathSplit, CutsLikeTheRunTimeLibrary)
     EXPECT_EQ(parts.extension, GetParam().parts.extension);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, PathSplit,
-                         testing::Values(SplitCase{"/home/tuner/presets/car.dsps",
-                                                   {"", "/home/tuner/presets/", "car", ".dsps"}},
-                                         SplitCase{"C:\\dsp\\all.dspa", {"C:", "\\dsp\\", "all", ".dspa"}},
-                                         SplitCase{"C:/mixed\\sep/x.tar.gz", {"C:", "/mixed\\sep/", "x.tar", ".gz"}},
-                                         SplitCase{"/no/extension", {"", "/no/", "extension", ""}},
-                                         SplitCase{"/dotted.dir/file", {"", "/dotted.dir/", "file", ""}},
-                                         SplitCase{"name.klac", {"", "", "name", ".klac"}},
-                                         SplitCase{"/folder/", {"", "/folder/", "", ""}}));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PathSplit,
+    testing::Values(SplitCase{"/home/tuner/presets/car.dsps", {"", "/home/tuner/presets/", "car", ".dsps"}},
+                    SplitCase{"C:\\dsp\\all.dspa", {"C:", "\\dsp\\", "all", ".dspa"}},
+                    SplitCase{"C:/mixed\\sep/x.tar.gz", {"C:", "/mixed\\sep/", "x.tar", ".gz"}},
+                    SplitCase{"/no/extension", {"", "/no/", "extension", ""}},
+                    SplitCase{"/dotted.dir/file", {"", "/dotted.dir/", "file", ""}},
+                    SplitCase{"name.klac", {"", "", "name", ".klac"}}, SplitCase{"/folder/", {"", "/folder/", "", ""}}),
+    [](const testing::TestParamInfo<SplitCase>& row) { return TestNameOf(row.param.path); });
 
 std::vector<std::string> WalkAll(const std::string& buffer, unsigned flags)
 {

@@ -8,6 +8,7 @@
 #include "editing/DelayText.h"
 #include "editing/MasterStatus.h"
 #include "model/DataDefine.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -41,7 +42,12 @@ TEST_P(DelayTexts, ShowTheDelayInTheUnitAndLanguage)
     EXPECT_EQ(FormatDelayText(c.samples, c.unit, c.bChinese), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, DelayTexts, testing::ValuesIn(DELAY_CASES));
+INSTANTIATE_TEST_SUITE_P(Units, DelayTexts, testing::ValuesIn(DELAY_CASES),
+                         [](const testing::TestParamInfo<DelayCase>& row) {
+                             return TestNameOf(std::to_string(row.param.samples) + "SamplesInUnit" +
+                                               std::to_string(row.param.unit) +
+                                               (row.param.bChinese ? "Chinese" : "English"));
+                         });
 
 TEST(MasterStatus, OnlyValuesAControlCanShowAreTaken)
 {

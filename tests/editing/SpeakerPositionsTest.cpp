@@ -9,6 +9,7 @@
 
 #include "editing/SpeakerPositions.h"
 #include "editing/SpeakerRoles.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_P(ChannelByType, FindsTheOutputThePictureStandsFor)
     EXPECT_EQ(FindChannelByType(c.role, c.roles), c.expected) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Roles, ChannelByType, testing::ValuesIn(LOOKUP_CASES));
+INSTANTIATE_TEST_SUITE_P(Roles, ChannelByType, testing::ValuesIn(LOOKUP_CASES), CaseName());
 
 TEST(SpeakerPositions, APositionEditsTheOutputItsLeadingRoleFinds)
 {

@@ -32,6 +32,7 @@
 #include "res/FormMap.h"
 #include "res/RectConvert.h"
 #include "res/SharedObjects.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -207,7 +208,10 @@ TEST_P(CrossoverSlopes, EachCodeShowsItsTextAndEachTextStoresItsCode)
 INSTANTIATE_TEST_SUITE_P(Codes, CrossoverSlopes,
                          testing::Values(SlopeCase{0, "12dB/Oct"}, SlopeCase{1, "18dB/Oct"}, SlopeCase{2, "24dB/Oct"},
                                          SlopeCase{3, "30dB/Oct"}, SlopeCase{4, "36dB/Oct"}, SlopeCase{5, "42dB/Oct"},
-                                         SlopeCase{6, "48dB/Oct"}, SlopeCase{7, "OFF"}));
+                                         SlopeCase{6, "48dB/Oct"}, SlopeCase{7, "OFF"}),
+                         [](const testing::TestParamInfo<SlopeCase>& row) {
+                             return "Code" + std::to_string(row.param.code);
+                         });
 
 TEST_F(CrossoverForm, ALineButtonShowsAnotherOutputsCurveButNeverTheCurrentOnes)
 {

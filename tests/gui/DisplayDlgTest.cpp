@@ -17,6 +17,7 @@
 #include "gui/GuiSupport.h"
 #include "model/SharedDefine.h"
 #include "res/DisplayDlgMap.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_P(PopupLock, ShowLocksOneWindowUntilHideUnlocksIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, PopupLock, testing::ValuesIn(LOCK_CASES));
+INSTANTIATE_TEST_SUITE_P(Targets, PopupLock, testing::ValuesIn(LOCK_CASES), CaseName());
 
 TEST_F(DisplayDlgTest, AHideAfterTwoShowsUnlocksBothWindows)
 {

@@ -25,6 +25,7 @@
 #include "res/ArtPalette.h"
 #include "res/RectConvert.h"
 #include "res/SharedObjects.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -330,7 +331,11 @@ TEST_P(EqGraphOverlap, TheLowestNodeIsTakenUp)
 
 INSTANTIATE_TEST_SUITE_P(Handles, EqGraphOverlap,
                          testing::Values(Overlap{4, 5}, Overlap{20, 21}, Overlap{6, EQ_NODE_HPF},
-                                         Overlap{25, EQ_NODE_LPF}));
+                                         Overlap{25, EQ_NODE_LPF}),
+                         [](const testing::TestParamInfo<Overlap>& row) {
+                             return "Nodes" + std::to_string(row.param.lower) + "And" +
+                                    std::to_string(row.param.higher);
+                         });
 
 TEST_F(EqGraphTest, ChangesWithinOneTickGiveOneNoticeAndTheReleaseGivesTheLast)
 {

@@ -21,6 +21,7 @@
 #include "model/Filter.h"
 #include "model/KTV_OutData.h"
 #include "res/OutputDlgMap.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -310,7 +311,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(QuestionCase{0, "Whether the PEQMode convert to GEQMode?",
                                  "Whether the GEQMode convert to PEQMode?", "Whether the reset all EQ?"},
                     QuestionCase{1, "是否把参量均衡模式转换为图示均衡模式?", "是否把图示均衡模式转换为参量均衡模式?",
-                                 "是否恢复所有EQ的初始值"}));
+                                 "是否恢复所有EQ的初始值"}),
+    [](const testing::TestParamInfo<QuestionCase>& row) {
+        return std::string(row.param.chinese ? "Chinese" : "English");
+    });
 
 TEST_F(OutputDlgRig, OfflineTheWholeBlockOperationsChangeTheRecordsAndQueueNothing)
 {

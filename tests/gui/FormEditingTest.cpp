@@ -33,6 +33,7 @@
 #include "model/KTV_Data.h"
 #include "model/KTV_OutData.h"
 #include "model/SharedDefine.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -345,14 +346,7 @@ TEST_P(DeviceStatus, MovesTheMasterControlsOnlyForValuesTheyCanShowAndSendsNothi
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, DeviceStatus, testing::ValuesIn(STATUS_CASES),
-                         [](const testing::TestParamInfo<StatusCase>& param) {
-                             std::string name = param.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Values, DeviceStatus, testing::ValuesIn(STATUS_CASES), CaseName());
 
 TEST_F(FormEditing, TheUnitButtonsSwitchEveryDelayEditWithoutTouchingARecord)
 {

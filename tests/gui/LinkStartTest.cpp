@@ -34,6 +34,7 @@
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
 #include "res/FormIds.h"
+#include "support/CaseName.h"
 #include "support/LinkTestRig.h"
 
 namespace {
@@ -190,7 +191,7 @@ TEST_P(NoProcessor, StartUpIsSilentAndStaysOffline)
     EXPECT_EQ(platform.processor.RequestCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Situations, NoProcessor, testing::ValuesIn(ABSENT_CASES));
+INSTANTIATE_TEST_SUITE_P(Situations, NoProcessor, testing::ValuesIn(ABSENT_CASES), CaseName());
 
 struct CloseCase {
     const char* name;
@@ -228,7 +229,7 @@ TEST_P(ArrivalAndClose, AnArrivalConnectsAndClosingStopsTheThreadFirstAndRelease
     EXPECT_TRUE(messages.boxes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ArrivalAndClose, testing::ValuesIn(CLOSE_CASES));
+INSTANTIATE_TEST_SUITE_P(Ways, ArrivalAndClose, testing::ValuesIn(CLOSE_CASES), CaseName());
 
 class CloseAfterDeviceMessages : public LinkStart, public testing::WithParamInterface<CloseCase> {};
 

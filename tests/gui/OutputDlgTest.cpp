@@ -22,6 +22,7 @@
 #include "model/Filter.h"
 #include "model/KTV_OutData.h"
 #include "res/OutputDlgMap.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -341,7 +342,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, EnterWalkTest,
                                          EnterCase{IDC_BAND_FREQ + 30, IDC_BAND_Q},
                                          EnterCase{IDC_BAND_Q + 30, IDC_BAND_GAIN},
                                          EnterCase{IDC_BAND_GAIN + 30, IDC_BAND_FREQ},
-                                         EnterCase{IDC_BAND_GAIN + 7, IDC_BAND_GAIN + 8}));
+                                         EnterCase{IDC_BAND_GAIN + 7, IDC_BAND_GAIN + 8}),
+                         [](const testing::TestParamInfo<EnterCase>& row) {
+                             return "From" + std::to_string(row.param.from) + "To" + std::to_string(row.param.to);
+                         });
 
 TEST_F(OutputDlgTest, TabWalksBandByBandAndLeavesFromTheLastGainBox)
 {
@@ -481,6 +485,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CrossoverCase{"LowPassBelowHighPassIsRaised", 0, 800, 200, true, 800, {3}, {7}},
                     CrossoverCase{
                         "OnOutput5TheHighPassStaysAtMost100AndIsNotCopied", 5, 400, 20000, false, 100, {}, {3, 7}},
-                    CrossoverCase{"OnOutput5ALowerLowPassStillLimits", 5, 400, 60, false, 60, {}, {3, 7}}));
+                    CrossoverCase{"OnOutput5ALowerLowPassStillLimits", 5, 400, 60, false, 60, {}, {3, 7}}),
+    CaseName());
 
 }  // namespace

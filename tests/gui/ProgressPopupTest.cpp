@@ -21,6 +21,7 @@
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
 #include "res/FormIds.h"
+#include "support/CaseName.h"
 #include "support/LinkTestRig.h"
 
 namespace {
@@ -160,7 +161,7 @@ TEST_P(LinkLostDuringTheReadBack, HidesThePopupAndLeavesNothingLocked)
     EXPECT_EQ(messages.boxes[0].text, "unable to connect");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, LinkLostDuringTheReadBack, testing::ValuesIn(LOSS_CASES));
+INSTANTIATE_TEST_SUITE_P(Ways, LinkLostDuringTheReadBack, testing::ValuesIn(LOSS_CASES), CaseName());
 
 TEST_F(ProgressPopup, ScreenShotOverTheForm)
 {

@@ -36,6 +36,7 @@
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
 #include "res/UpgradeDlgMap.h"
+#include "support/CaseName.h"
 #include "support/FirmwareTestRig.h"
 
 namespace {
@@ -298,7 +299,7 @@ TEST_P(UpgradeFailure, EndsInTheLostConnectionWithoutSuccessAndTheDialogClosesAg
     EXPECT_FALSE(dialog->IsShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, UpgradeFailure, testing::ValuesIn(FAILURE_CASES));
+INSTANTIATE_TEST_SUITE_P(Faults, UpgradeFailure, testing::ValuesIn(FAILURE_CASES), CaseName());
 
 TEST_F(UpgradeDialog, WindowKeepsHandlingEventsWhileTheProcessorIsSearchedFor)
 {
@@ -492,7 +493,7 @@ TEST_P(FactoryReset, AsksAndActsOnTheAnswer)
     EXPECT_EQ(sent, c.resetSent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, FactoryReset, testing::ValuesIn(RESET_CASES));
+INSTANTIATE_TEST_SUITE_P(Answers, FactoryReset, testing::ValuesIn(RESET_CASES), CaseName());
 
 CUpgradeDlg* OpenUpgradeDlg()
 {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "link/ComPortChoice.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -49,7 +50,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ComPortPreselection,
                              PreselectCase{"ttyS", 1, 1, "ttyS1"}, PreselectCase{"ttyS0", 2, 0, "ttyS0"},
                              // A name that no item begins, and no name at all, take the first USB port.
                              PreselectCase{"ttyACM0", 0, 2, "ttyUSB0"}, PreselectCase{"", 0, 2, "ttyUSB0"},
-                             PreselectCase{"NULL", 0, 2, "ttyUSB0"}));
+                             PreselectCase{"NULL", 0, 2, "ttyUSB0"}),
+                         [](const testing::TestParamInfo<PreselectCase>& row) {
+                             return TestNameOf(row.param.remembered) + "_From" +
+                                    std::to_string(row.param.firstSearched);
+                         });
 
 TEST(ComPortChoice, WithoutUsbPortsTheFirstPortIsTaken)
 {

@@ -12,6 +12,7 @@
 #include "sim/SimProcessor.h"
 #include "sim/SimStreamPeer.h"
 #include "sim/VirtualClock.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -123,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, CompleteDescriptionTest,
                          ::testing::Values(DescriptionCase{"Communications Port (COM1)", "Communications Port"},
                                            DescriptionCase{"", "COM1"}, DescriptionCase{"(COM1)", "(COM1)"},
                                            DescriptionCase{"Port (A) spare", "Port (A) spare"},
-                                           DescriptionCase{"Port (A) (B)", "Port (A) (B)"}));
+                                           DescriptionCase{"Port (A) (B)", "Port (A) (B)"}),
+                         [](const testing::TestParamInfo<DescriptionCase>& row) {
+                             return TestNameOf(row.param.description);
+                         });
 
 TEST(SerialPortProbe, APortHeldByAnotherOpenIsBusy)
 {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "link/upgrade/UpgradeTransaction.h"
+#include "support/CaseName.h"
 #include "support/ProcessCounts.h"
 #include "support/SessionTestRig.h"
 
@@ -67,7 +68,10 @@ TEST_P(NoProcessorTest, StartUpAndArrivalAreSilentAndConnectReportsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Situations, NoProcessorTest,
-                         ::testing::Values(Absent::NoDevice, Absent::OtherDevice, Absent::HeldElsewhere));
+                         ::testing::Values(Absent::NoDevice, Absent::OtherDevice, Absent::HeldElsewhere),
+                         [](const testing::TestParamInfo<Absent>& row) {
+                             return TestNameOf(testing::PrintToString(row.param));
+                         });
 
 // ---- connect, identify, read back ----------------------------------------------------------------
 
@@ -194,7 +198,11 @@ TEST_P(IdentificationTest, OnlyTheModelTagInTheFirst15CharactersIsAccepted)
     EXPECT_TRUE(std::all_of(g_DeviceIdText.begin(), g_DeviceIdText.end(), [](char c) { return c == ' '; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, IdentificationTest, ::testing::ValuesIn(IdentificationCases()));
+INSTANTIATE_TEST_SUITE_P(Texts, IdentificationTest, ::testing::ValuesIn(IdentificationCases()),
+                         [](const testing::TestParamInfo<IdCase>& row) {
+                             return std::string(row.param.accepted ? "Accepts" : "Refuses") +
+                                    std::to_string(row.index) + "_" + TestNameOf(row.param.text);
+                         });
 
 TEST_F(ConnectTest, ConnectWhileConnectedDisconnectsAfterHalfASecond)
 {

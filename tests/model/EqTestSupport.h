@@ -9,6 +9,7 @@
 #include "model/Filter.h"
 #include "model/LinkedSlider.h"
 #include "model/SharedDefine.h"
+#include "support/CaseName.h"
 
 // Sets the link state and the text language for one test and puts them back afterwards.
 class ScopedEqGlobals {
@@ -64,12 +65,3 @@ inline CFilter MakeNode(int type, int hz, const CRect& plot = {35, 10, 635, 410}
     node.SetGraphRect(plot);
     return node;
 }
-
-// Test names of a table of cases whose rows carry a name.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& row) const
-    {
-        return row.param.name;
-    }
-};
