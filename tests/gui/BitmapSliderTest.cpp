@@ -11,7 +11,7 @@
 
 #include "controls/BitmapSlider.h"
 #include "controls/NumEdit.h"
-#include "gui/ControlRig.h"
+#include "gui/ControlFixture.h"
 #include "gui/MouseDrive.h"
 #include "model/LinkedSlider.h"
 #include "res/Art.h"
@@ -26,11 +26,12 @@ public:
     std::vector<bool> looks;
 };
 
-class BitmapSliderTest : public ControlRig {
+class BitmapSliderTest : public ControlFixture {
 protected:
     void SetUp() override
     {
-        ControlRig::SetUp();
+        ControlFixture::SetUp();
+        ShowFrame();
         Listen({EVT_SLIDER_MOVING, EVT_SLIDER_MOVED});
         // The output gain slider of the form.
         slider = new CBitmapSlider(panel, SLIDER_ID, wxPoint(40, 20), wxSize(22, 21));
@@ -255,7 +256,7 @@ TEST_F(BitmapSliderTest, AMissingPictureIsRefusedAndClearsThePart)
     EXPECT_TRUE(slider->SetChannelBitmaps(0, 0, false));
     // Nothing left to draw but the parent's picture.
     const wxImage image = slider->RenderToBitmap().ConvertToImage();
-    EXPECT_EQ(PixelOf(image, 3, 3), RigPatternAt(43, 23));
+    EXPECT_EQ(PixelOf(image, 3, 3), PatternAt(43, 23));
 }
 
 TEST_F(BitmapSliderTest, TheEqualiserNodeDrivesItThroughItsFollowerInterface)

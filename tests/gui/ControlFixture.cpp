@@ -35,3 +35,26 @@ void ControlFixture::TearDown()
     frame->Destroy();
     PumpUntilNoWindows();
 }
+
+void ControlFixture::ShowFrame()
+{
+    frame->Show();
+    PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000);
+    PumpEvents(50);
+}
+
+void ControlFixture::Listen(std::initializer_list<wxEventTypeTag<CControlEvent>> types)
+{
+    for (const auto& type : types)
+        panel->Bind(type, [this, type](CControlEvent& e) { notices.push_back({type, e.GetWParam(), e.GetLParam()}); });
+}
+
+std::vector<Notice> ControlFixture::Arrived(wxEventType type)
+{
+    PumpEvents(30);
+    std::vector<Notice> found;
+    for (const Notice& n : notices)
+        if (n.type == type)
+            found.push_back(n);
+    return found;
+}

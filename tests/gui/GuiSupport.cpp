@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include "app/Carvela.h"
+#include "link/LinkGlobals.h"
 
 // Last: its macros (None, Status, Bool) would break the headers above.
 #include <X11/Xlib.h>
@@ -90,6 +91,12 @@ wxBitmap GrabScreen(const wxRect& rect)
     }
     XCloseDisplay(display);
     return image.IsOk() ? wxBitmap(image, 24) : wxNullBitmap;
+}
+
+void CResetBeforeEachTest::OnTestStart(const testing::TestInfo& /*test*/)
+{
+    DestroyAllWindows();
+    ResetProgramState();
 }
 
 void AppStartTest::TearDown()

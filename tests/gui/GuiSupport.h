@@ -66,6 +66,16 @@ wxColour PixelOf(const wxImage& image, int x, int y);
 // button down for a press); send it with window.GetEventHandler()->ProcessEvent.
 wxMouseEvent MouseAt(wxEventType type, wxWindow& window, int x, int y);
 
+// Before every test of the GUI test program, whatever its fixture: no window left by an
+// earlier test and the program's reset state (ResetProgramState: English, output 0, the
+// start-up images, the link closed). The test program's main installs it, so that every
+// test starts as the program does and the tests pass in any order in one process; a
+// fixture need not reset anything itself.
+class CResetBeforeEachTest : public testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const testing::TestInfo& test) override;
+};
+
 // Runs the program's start-up for a command line and, at the end of the test, its
 // shut-down, whatever the test left open. The link runs on the simulated platform,
 // which holds no processor unless the test plugs one in, so no test reaches a real

@@ -15,6 +15,7 @@
 #include "gui/FakeControlClock.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -72,15 +73,6 @@ protected:
         Mouse(spin, wxEVT_LEFT_UP, x, y);
     }
     wxString Text() const { return edit->Text(); }
-    // Focus needs a window on screen.
-    void ShowFrame()
-    {
-        frame->Show();
-        PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000);
-        PumpEvents(50);
-    }
-
-    ScopedFakeControlClock fake;  // before the controls, which take their timers from it
     CNumEdit* edit = nullptr;
     CNumSpin* spin = nullptr;
     std::vector<int> told;
@@ -239,7 +231,10 @@ TEST_P(SpinClickTest, AClickOnAFrequencyEditWalksTheGridAndTellsOnceAtRelease)
 
 INSTANTIATE_TEST_SUITE_P(Grid, SpinClickTest,
                          testing::Values(SpinClick{1000, true, 1030}, SpinClick{1000, false, 972},
-                                         SpinClick{21, false, 20}));
+                                         SpinClick{21, false, 20}),
+                         [](const testing::TestParamInfo<SpinClick>& row) {
+                             return std::to_string(row.param.from) + (row.param.up ? "Up" : "Down");
+                         });
 
 TEST_F(NumEditTest, AHeldSpinTellsAtMostOncePerTickAndOnceAtRelease)
 {
@@ -273,15 +268,15 @@ TEST_F(NumEditTest, TheArrowKeysInTheEditStepAndTellAtOnce)
 
 TEST_F(NumEditTest, APositionOutsideTheRangeNamesTheEditAndChangesNothing)
 {
-    std::vector<std::string> notices;
-    SetNoticeFunction([&](const std::string& text) { notices.push_back(text); });
+    std::vector<std::string> boxes;
+    SetNoticeFunction([&](const std::string& text) { boxes.push_back(text); });
     Setup(NK_LEVEL_DB, 1, 60, 0, 60, 30);
     spin->SetPos(61);
     g_bChineseMsg = 1;
     spin->SetPos(-1);
     g_bChineseMsg = 0;
     SetNoticeFunction(nullptr);
-    EXPECT_EQ(notices, (std::vector<std::string>{"5201:Data err", "5201:数据错误"}));
+    EXPECT_EQ(boxes, (std::vector<std::string>{"5201:Data err", "5201:数据错误"}));
     EXPECT_EQ(edit->GetValue(), 30);
     EXPECT_EQ(spin->GetPos(), 30);
     EXPECT_EQ(Text(), "-30dB");

@@ -19,7 +19,7 @@
 #include "controls/ButtonEvents.h"
 #include "controls/XPButton.h"
 #include "controls/xSkinButton.h"
-#include "gui/ControlRig.h"
+#include "gui/ControlFixture.h"
 #include "gui/MouseDrive.h"
 #include "model/SharedDefine.h"
 #include "res/Art.h"
@@ -27,11 +27,12 @@
 
 namespace {
 
-class PictureButtonsTest : public ControlRig {
+class PictureButtonsTest : public ControlFixture {
 protected:
     void SetUp() override
     {
-        ControlRig::SetUp();
+        ControlFixture::SetUp();
+        ShowFrame();
         panel->Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { clicks.push_back(e.GetId()); });
         frame->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ++clicksAboveTheParent; });
     }
@@ -288,7 +289,7 @@ TEST_F(PictureButtonsTest, HalfClearPngPixelsAreBlendedOverTheParentsPictureAndC
     ASSERT_GE(p.x, 0) << "the picture has no half-clear pixel";
 
     wxImage shown = speaker->RenderToBitmap().ConvertToImage();
-    EXPECT_EQ(PixelOf(shown, p.x, p.y), Blend(png, p, RigPatternAt(at.x + p.x, at.y + p.y)));
+    EXPECT_EQ(PixelOf(shown, p.x, p.y), Blend(png, p, PatternAt(at.x + p.x, at.y + p.y)));
     EXPECT_EQ(speaker->Compositions(), 1);
     speaker->RenderToBitmap();
     EXPECT_EQ(speaker->Compositions(), 1);  // the same ground: the kept pictures
@@ -367,7 +368,7 @@ TEST_F(PictureButtonsTest, ASkinButtonIsHitAndDrawnOnlyInsideItsMask)
     EXPECT_EQ(clicks, (std::vector<int>{7}));
 
     const wxImage image = button->RenderToBitmap().ConvertToImage();
-    EXPECT_EQ(PixelOf(image, 5, 10), RigPatternAt(at.x + 5, at.y + 10));
+    EXPECT_EQ(PixelOf(image, 5, 10), PatternAt(at.x + 5, at.y + 10));
     EXPECT_EQ(PixelOf(image, 30, 10), wxColour(10, 200, 10));
 }
 
