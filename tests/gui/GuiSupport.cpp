@@ -93,9 +93,28 @@ wxBitmap GrabScreen(const wxRect& rect)
     return image.IsOk() ? wxBitmap(image, 24) : wxNullBitmap;
 }
 
+namespace {
+
+// The pointer to the screen's bottom right corner, where no window of a test lies, so that
+// no control starts a test hovered because an earlier test left the pointer over it.
+void ParkPointer()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return;
+    const int screen = DefaultScreen(display);
+    XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, DisplayWidth(display, screen) - 1,
+                 DisplayHeight(display, screen) - 1);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
+}  // namespace
+
 void CResetBeforeEachTest::OnTestStart(const testing::TestInfo& /*test*/)
 {
     DestroyAllWindows();
+    ParkPointer();
     ResetProgramState();
 }
 

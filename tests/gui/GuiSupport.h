@@ -67,7 +67,7 @@ wxColour PixelOf(const wxImage& image, int x, int y);
 wxMouseEvent MouseAt(wxEventType type, wxWindow& window, int x, int y);
 
 // Before every test of the GUI test program, whatever its fixture: no window left by an
-// earlier test and the program's reset state (ResetProgramState: English, output 0, the
+// earlier test, the pointer parked where no window lies, and the program's reset state (ResetProgramState: English, output 0, the
 // start-up images, the link closed). The test program's main installs it, so that every
 // test starts as the program does and the tests pass in any order in one process; a
 // fixture need not reset anything itself.
