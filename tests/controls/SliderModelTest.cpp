@@ -323,22 +323,22 @@ TEST(SliderModelTest, FrequencyModeZeroOnlyClamps)
 
 TEST(SliderModelTest, FrequencyModesPlaceTheTableIndex)
 {
-    const int index = FreqToIndex(1000);
+    // The frequency grid puts 1000 Hz at index 136, 409 Hz at 105 and 6350 Hz at 200.
     SliderModel low;
     low.SetRange(0, 240);
     low.SetFrequencyMode(1);
     low.SetFrequency(1000);
-    EXPECT_EQ(low.GetThumbPos(), 240 - index);
-    EXPECT_EQ(low.GetFrequency(), int(g_FreqTable[std::size_t(index)]));
-    low.SetThumbPos(136);  // read as 135
-    EXPECT_EQ(low.GetFrequency(), int(g_FreqTable[105]));
+    EXPECT_EQ(low.GetThumbPos(), 104);  // 240 - 136
+    EXPECT_EQ(low.GetFrequency(), 1000);
+    low.SetThumbPos(136);  // read as 135: index 105
+    EXPECT_EQ(low.GetFrequency(), 409);
 
     SliderModel high;
     high.SetRange(0, 48);
     high.SetFrequencyMode(2);
-    high.SetFrequency(int(g_FreqTable[200]));
-    EXPECT_EQ(high.GetThumbPos(), 40);
-    EXPECT_EQ(high.GetFrequency(), int(g_FreqTable[200]));
+    high.SetFrequency(6350);
+    EXPECT_EQ(high.GetThumbPos(), 40);  // 48 + 192 - 200
+    EXPECT_EQ(high.GetFrequency(), 6350);
     high.SetFrequency(20);  // index 0 lies far above this range's end
     EXPECT_EQ(high.GetThumbPos(), 48);
     high.SetThumbPos(0);  // index 240, the table's last

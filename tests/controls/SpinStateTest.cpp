@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "controls/logic/SpinState.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -47,7 +50,10 @@ TEST_P(FrequencyWalkTest, AFrequencyStepTakesTheNeighbouringGridPoint)
 
 INSTANTIATE_TEST_SUITE_P(Grid, FrequencyWalkTest,
                          testing::Values(WalkCase{1000, +1, 1030}, WalkCase{1000, -1, 972}, WalkCase{21, -1, 20},
-                                         WalkCase{19585, +1, 20000}));
+                                         WalkCase{19585, +1, 20000}),
+                         [](const testing::TestParamInfo<WalkCase>& row) {
+                             return std::to_string(row.param.from) + (row.param.delta > 0 ? "Up" : "Down");
+                         });
 
 TEST_F(SpinStateTest, AtTheTopAFurtherClickChangesNothingAndTellsNothing)
 {
@@ -55,6 +61,39 @@ TEST_F(SpinStateTest, AtTheTopAFurtherClickChangesNothingAndTellsNothing)
     EXPECT_EQ(Click(+1), 0);
     EXPECT_EQ(edit.Value(), 20000);
 }
+
+struct BottomCase {
+    const char* name;
+    int kind;
+    int min, max;
+};
+
+void PrintTo(const BottomCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SpinAtTheBottomTest : public SpinStateTest, public testing::WithParamInterface<BottomCase> {};
+
+TEST_P(SpinAtTheBottomTest, AStepBelowTheMinimumStaysThereAndTellsNothing)
+{
+    const BottomCase& c = GetParam();
+    Start(c.kind, c.min, c.max, c.min);
+    EXPECT_EQ(Click(-1), 0) << "a step the range stopped is no change";
+    EXPECT_EQ(edit.Value(), c.min);
+    EXPECT_EQ(spin.Position(), c.min);
+    EXPECT_EQ(Click(-1), 0);
+    EXPECT_EQ(edit.Value(), c.min);
+    // From the minimum the way up is open as before.
+    EXPECT_EQ(Click(+1), 1);
+    EXPECT_GT(edit.Value(), c.min);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpinAtTheBottomTest,
+                         testing::Values(BottomCase{"FrequencyGridAt20Hz", NK_FREQ_HZ, 20, 20000},
+                                         BottomCase{"LevelAtItsLowestStep", NK_LEVEL_DB, 0, 60},
+                                         BottomCase{"NegativeMinimum", NK_LEVEL_DB, -20, 20}),
+                         CaseName());
 
 TEST_F(SpinStateTest, AKindGivenAfterTheRangeStepsByOne)
 {
