@@ -18,7 +18,6 @@
 #include "controls/ComBoxBtn.h"
 #include "controls/NumEdit.h"
 #include "controls/XPButton.h"
-#include "res/FormIds.h"
 #include "gui/GuiSupport.h"
 #include "gui/MessageBoxHook.h"
 #include "gui/MouseDrive.h"
@@ -28,6 +27,7 @@
 #include "model/DataDefine.h"
 #include "model/KTV_OutData.h"
 #include "model/SharedDefine.h"
+#include "res/FormIds.h"
 #include "support/LinkTestRig.h"
 
 inline constexpr int STRIPS = 7;
@@ -134,6 +134,25 @@ protected:
     static bool IsMasterWrite(const sim::SimFrame& f) { return f.type == TYPE_SYSTEM && f.channel == SYS_MASTER; }
     static bool IsOutputWrite(const sim::SimFrame& f, int ch) { return f.type == TYPE_OUTPUT && f.channel == ch; }
     std::size_t LogSize() { return platform.processor.Log().size(); }
+    // Handles the queue until the processor has answered two status polls after the log held
+    // `since` entries. The link sends what is queued or marked before it polls again, and the
+    // first of the two may have been under way already, so whatever was sent for an action
+    // taken after `since` has reached the processor by then, and the answers to what came before
+    // the second poll have been handled.
+    bool PumpUntilPolledTwice(std::size_t since)
+    {
+        const bool polled = PumpUntil(
+            [&] {
+                const std::vector<sim::SimLogEntry> log = platform.processor.Log();
+                int polls = 0;
+                for (std::size_t i = since; i < log.size(); ++i)
+                    polls += log[i].valid && IsStatusRequest(log[i].request) ? 1 : 0;
+                return polls >= 2;
+            },
+            5000);
+        PumpEvents(10);
+        return polled;
+    }
 
     // What the processor holds now.
     int ProcessorOutputByte(int ch, int offset)

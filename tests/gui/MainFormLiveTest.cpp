@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "model/DataDefine.h"
 #include "model/KTV_OutData.h"
 #include "model/SharedDefine.h"
+#include "res/Art.h"
 #include "res/FormIds.h"
 #include "support/LinkTestRig.h"
 
@@ -69,7 +71,7 @@ TEST_F(MainFormLive, AnEditDuringTheReadBackSendsNothing)
     EXPECT_EQ(Out(2).GetGain(), 10) << "the record takes the edit";
 
     ASSERT_TRUE(PumpUntil([] { return g_bOnline == 1 && g_bLinkBusy == 0; }));
-    PumpEvents(500);  // a few polls after going online
+    ASSERT_TRUE(PumpUntilPolledTwice(LogSize())) << "the link polls once online";
     for (const sim::SimFrame& write : WritesSince(0))
         EXPECT_NE(write.type, TYPE_OUTPUT) << "output " << int(write.channel) << " was written";
     EXPECT_EQ(ProcessorOutputByte(2, OUT_GAIN), GainOf(2));
@@ -130,7 +132,7 @@ TEST_F(MainFormLive, ATypedMasterVolumeGoesAtOnceASliderOneWithThePollAndTheSame
 
     since = LogSize();
     Type(ID_MASTER_EDIT, "-25");
-    PumpEvents(400);
+    ASSERT_TRUE(PumpUntilPolledTwice(since));
     writes = WritesSince(since);
     EXPECT_EQ(std::count_if(writes.begin(), writes.end(), IsMasterWrite), 0) << "an unchanged volume sends nothing";
 
@@ -162,7 +164,9 @@ TEST_F(MainFormLive, TheProcessorsOwnMasterChangesAppearWithinAPoll)
     // A volume the slider cannot show changes nothing, however often it is reported.
     const std::size_t since = LogSize();
     platform.processor.SetStatus(75, 0, 4);
-    PumpEvents(600);
+    // The first poll may have been under way with the old status: two more after it.
+    ASSERT_TRUE(PumpUntilPolledTwice(since));
+    ASSERT_TRUE(PumpUntilPolledTwice(LogSize()));
     EXPECT_EQ(Get<CNumEdit>(ID_MASTER_EDIT).GetValue(), 22);
     EXPECT_EQ(Get<CBitmapSlider>(ID_MASTER_SLIDER).GetPos(), 22);
     {
@@ -198,7 +202,7 @@ TEST_F(MainFormLive, TheUnitButtonsSwitchTheDelayEditsAndADelayEditReachesThePro
     Click(ID_UNIT_INCH);
     EXPECT_NE(Get<CNumEdit>(DELAY_EDITS[1]).Text(), centimetres);
     EXPECT_EQ(Get<CBitButton>(ID_UNIT_INCH).GetCheck(), 1);
-    PumpEvents(400);
+    ASSERT_TRUE(PumpUntilPolledTwice(since));
     EXPECT_TRUE(WritesSince(since).empty()) << "a unit is no parameter";
     EXPECT_EQ(Out(1).GetDelay(), DelayOf(1));
 
@@ -245,7 +249,7 @@ TEST_F(MainFormLive, SystemBlock64LimitsTheListeningPositionAndSwitchesThePositi
         EXPECT_EQ(Get<CXPButton>(ID_POSITION_FIRST + k).GetState(), 0) << "position button " << k;
 }
 
-TEST_F(MainFormLive, Screenshot)
+TEST_F(MainFormLive, ScreenshotShowsTheFormConnected)
 {
     ASSERT_NO_FATAL_FAILURE(StartOnline());
     Frame()->Raise();
@@ -255,6 +259,30 @@ TEST_F(MainFormLive, Screenshot)
     const wxBitmap shot = GrabScreen(wxRect(g_pMainView->GetScreenPosition(), g_pMainView->GetSize()));
     ASSERT_TRUE(shot.IsOk());
     EXPECT_TRUE(shot.SaveFile(SCREENSHOT_DIR "/main-form-connected.png", wxBITMAP_TYPE_PNG));
+
+    // The English ground, and the connect button in its connected picture: nearer to it than
+    // to the offline one wherever the two pictures differ clearly (the button is drawn over
+    // the ground, so its edge pixels blend).
+    const wxImage image = shot.ConvertToImage();
+    EXPECT_EQ(PixelOf(image, 2, 2), PixelOf(ArtBitmap(284).ConvertToImage(), 2, 2));
+    const wxImage online = ArtBitmap(8743).ConvertToImage(), offline = ArtBitmap(8753).ConvertToImage();
+    const auto distance = [](const wxColour& a, const wxColour& b) {
+        return std::abs(a.Red() - b.Red()) + std::abs(a.Green() - b.Green()) + std::abs(a.Blue() - b.Blue());
+    };
+    wxWindow& button = *g_pMainView->Controls().Find(ID_CONNECT);
+    const wxPoint at = button.GetScreenPosition() - g_pMainView->GetScreenPosition();
+    int compared = 0, nearerOnline = 0;
+    for (int y = 0; y < online.GetHeight(); ++y)
+        for (int x = 0; x < online.GetWidth(); ++x) {
+            const wxColour on = PixelOf(online, x, y), off = PixelOf(offline, x, y);
+            if (distance(on, off) < 90)
+                continue;
+            const wxColour shown = PixelOf(image, at.x + x, at.y + y);
+            ++compared;
+            nearerOnline += distance(shown, on) < distance(shown, off) ? 1 : 0;
+        }
+    ASSERT_GT(compared, 20) << "the two pictures differ";
+    EXPECT_EQ(nearerOnline, compared) << "the connect button shows connected";
 }
 
 }  // namespace

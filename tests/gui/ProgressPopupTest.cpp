@@ -20,6 +20,8 @@
 #include "link/LinkGlobals.h"
 #include "model/DataDefine.h"
 #include "model/SharedDefine.h"
+#include "res/Art.h"
+#include "res/DisplayDlgMap.h"
 #include "res/FormIds.h"
 #include "support/CaseName.h"
 #include "support/LinkTestRig.h"
@@ -170,7 +172,24 @@ TEST_F(ProgressPopup, ScreenShotOverTheForm)
     ASSERT_TRUE(PumpUntil([&] { return Popup().Progress().Shown().position >= 3; }, 10000));
     PumpEvents(100);
     const wxBitmap shot = GrabScreen(Frame()->GetScreenRect());
-    EXPECT_TRUE(shot.IsOk() && shot.SaveFile(SCREENSHOT_DIR "/progress-popup.png", wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_TRUE(shot.SaveFile(SCREENSHOT_DIR "/progress-popup.png", wxBITMAP_TYPE_PNG));
+
+    // Over the form stand the popup's ground and its bar, filled at its left end and not
+    // yet at its right end: the batch is under way.
+    const wxImage image = shot.ConvertToImage();
+    const wxPoint frame = Frame()->GetScreenPosition();
+    const wxPoint popup = Popup().GetScreenPosition() - frame;
+    const wxImage ground = ArtBitmap(IDB_DISPLAY_BACK).ConvertToImage();
+    EXPECT_EQ(PixelOf(image, popup.x + 3, popup.y + 3), PixelOf(ground, 3, 3)) << "the popup's ground";
+    const wxRect bar(Popup().Progress().GetScreenPosition() - frame, Popup().Progress().GetSize());
+    const wxImage fill = ArtBitmap(IDB_DISPLAY_BAR_FILL).ConvertToImage();
+    const wxImage track = ArtBitmap(IDB_DISPLAY_BAR_BACK).ConvertToImage();
+    const int y = bar.height / 2, right = bar.width - 2;
+    ASSERT_NE(PixelOf(fill, 1, y), PixelOf(track, 1, y));
+    ASSERT_NE(PixelOf(fill, right, y), PixelOf(track, right, y));
+    EXPECT_EQ(PixelOf(image, bar.x + 1, bar.y + y), PixelOf(fill, 1, y)) << "the bar's filled part";
+    EXPECT_EQ(PixelOf(image, bar.x + right, bar.y + y), PixelOf(track, right, y)) << "the bar's track";
 }
 
 }  // namespace
