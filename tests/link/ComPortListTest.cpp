@@ -1,6 +1,6 @@
 // The serial port listing over a sysfs tree of the test's own (and, for the busy test,
-// real pseudo-terminals): which tty entries are ports, their names, USB mark and
-// description, skip-busy, and an unreadable tree.
+// real pseudo-terminals): which tty entries are ports, their device nodes, names, USB mark
+// and description, skip-busy, and an unreadable tree.
 
 #include <gtest/gtest.h>
 
@@ -95,14 +95,20 @@ TEST(ComPortList, UnreadableTreeGivesAnEmptyListAndTheFailureText)
     EXPECT_EQ(failure, "Could not read from /nonexistent-sysfs/class/tty");
 }
 
-TEST(ComPortList, EveryPortOfThisMachineHasItsDeviceNode)
+TEST_F(ComPortListing, EveryPortHasItsDeviceNodeANameAndADescription)
 {
+    // The device nodes of the two ports in a /dev of the test's own.
+    const fs::path dev = root / "dev";
+    for (const char* node : {"ttyS0", "ttyUSB0", "tty0"})
+        WriteText(dev / node, "");
+    source.devRoot = dev.string();
     std::vector<SComPortInfo> ports;
     std::string failure;
-    ListComPorts(ports, false, {}, &failure);
+    ASSERT_EQ(ListComPorts(ports, false, source, &failure), 2);
     EXPECT_TRUE(failure.empty()) << failure;
     for (const SComPortInfo& port : ports) {
         EXPECT_TRUE(fs::exists(port.devicePath)) << port.devicePath;
+        EXPECT_EQ(fs::path(port.devicePath).parent_path(), dev) << port.devicePath;
         EXPECT_FALSE(port.displayName.empty());
         EXPECT_FALSE(port.description.empty());
     }

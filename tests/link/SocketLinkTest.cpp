@@ -101,7 +101,6 @@ TEST_F(SocketLinkTest, ConnectsIdentifiesReadsBackAndSendsEdits)
 TEST_F(SocketLinkTest, NoProcessorAtTheAddressReportsTheFailureAndStartsNoWorker)
 {
     peer.StopListening();
-    std::this_thread::sleep_for(50ms);
     rig.session->ConnectByType();
     EXPECT_EQ(rig.messages, (std::vector<std::string>{"Connection failure!"}));
     EXPECT_FALSE(rig.comm.HasWorker());
@@ -117,7 +116,6 @@ TEST_F(SocketLinkTest, DroppedConnectionIsReconnectedAndTheEditGoesOut)
 {
     ASSERT_TRUE(ConnectAndReadBack());
     peer.DropConnection();
-    std::this_thread::sleep_for(50ms);
     rig.data->GetOutput(5)->SetDelay(44);
     ASSERT_TRUE(DriveToOutputWrite(5, 10s));
     EXPECT_GE(rig.Count(WM_SOCKET_TIMEOUT), 1);
@@ -191,8 +189,14 @@ TEST_F(SocketLinkTest, NormalTransactionQueuesWhenEmptyAndNeverSendsFirmwareFram
     firmware->SetCommand(178);
     rig.command.AddCommand(std::move(firmware));
     EXPECT_EQ(link.SocketWrite(), 0);
-    std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(rig.processor.RequestCount(), 0u);
+    // A read sent after it is the first request the processor receives: the connection
+    // keeps the order of what was sent.
+    rig.command.RemoveAll();
+    rig.command.AddCommand(BuildSystemReadFrame(0, SYS_MASTER, g_nDeviceId));
+    EXPECT_EQ(link.SocketWrite(), 1);
+    ASSERT_TRUE(rig.Drive(
+        [&] { return rig.processor.RequestCount() > 0 && IsSystemRead(rig.Requests().back(), SYS_MASTER); }, 3s));
+    EXPECT_EQ(rig.processor.RequestCount(), 1u) << "the firmware frame was sent";
 }
 
 }  // namespace

@@ -118,12 +118,30 @@ CSimTcpPeer::~CSimTcpPeer()
         ::close(m_listenFd);
 }
 
+// Both wait for the serving thread to have acted, so that a test's next step meets the
+// peer as it asked, however late that thread runs on a loaded machine.
+void CSimTcpPeer::DropConnection()
+{
+    const int closed = m_closed;
+    m_drop = true;
+    while (m_serving && m_closed == closed)
+        ::usleep(1000);
+}
+
+void CSimTcpPeer::StopListening()
+{
+    m_stopListening = true;
+    while (!m_listenClosed)
+        ::usleep(1000);
+}
+
 void CSimTcpPeer::Run()
 {
     while (!m_stop) {
         if (m_stopListening && m_listenFd >= 0) {
             ::close(m_listenFd);
             m_listenFd = -1;
+            m_listenClosed = true;
         }
         if (m_listenFd < 0 || !Readable(m_listenFd)) {
             if (m_listenFd < 0)
@@ -136,8 +154,11 @@ void CSimTcpPeer::Run()
         ++m_connections;
         m_drop = false;
         m_answerer.Reset();
+        m_serving = true;
         Serve(fd);
         ::close(fd);
+        ++m_closed;
+        m_serving = false;
     }
 }
 

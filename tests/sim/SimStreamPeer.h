@@ -41,10 +41,11 @@ public:
     CSimTcpPeer& operator=(const CSimTcpPeer&) = delete;
 
     int Port() const { return m_port; }
-    // Closes the connection being served; the next connect is accepted again.
-    void DropConnection() { m_drop = true; }
-    // Stops accepting: later connects are refused.
-    void StopListening() { m_stopListening = true; }
+    // Closes the connection being served and returns once it is closed; the next connect is
+    // accepted again.
+    void DropConnection();
+    // Stops accepting and returns once later connects are refused.
+    void StopListening();
     int Connections() const { return m_connections; }
 
 private:
@@ -57,6 +58,9 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_drop{false};
     std::atomic<bool> m_stopListening{false};
+    std::atomic<bool> m_listenClosed{false};
+    std::atomic<bool> m_serving{false};
+    std::atomic<int> m_closed{0};  // connections served and closed
     std::atomic<int> m_connections{0};
     std::thread m_thread;
 };
