@@ -317,6 +317,38 @@ TEST_F(GraphDragToForm, ABandDragReachesThePairPartnerOnlyWhenThePairIsLinked)
     EXPECT_EQ(Node(3, 12).GetFreq(), before);
 }
 
+TEST_F(GraphDragToForm, ABandwidthDragGivesThePairPartnerTheBandsFrequencyQAndGainMarkedForSending)
+{
+    g_bOnline = 1;  // edits are marked for sending only while online
+    // The partner's band differs from the dragged one in all three values.
+    Node(0, 12).SetGainPos(260);
+    Node(0, 12).SetQIndex(100);
+    Node(1, 12).SetFreq(4000, NO_MARK);
+    Node(1, 12).SetQIndex(220);
+    Node(1, 12).SetGainPos(150);
+    graph->Redraw(EQ_NODE_NONE);
+    Get<CBitButton>(ID_PAIR_12).SetCheck(1);
+    const int qBefore = Node(0, 12).GetQIndex();
+
+    // Over the band its bandwidth handles show; the high one is dragged outwards.
+    const CPoint centre = Node(0, 12).GetMarkerRect().CenterPoint();
+    SendMouse(*graph, wxEVT_MOTION, wxPoint(centre.x, centre.y));
+    const CPoint grip = Node(0, 12).GetHighHandleRect().CenterPoint();
+    const wxPoint from(grip.x, grip.y);
+    SendMouse(*graph, wxEVT_MOTION, from);
+    Press(*graph, from);
+    MoveHeld(*graph, from + wxPoint(20, 0));
+    MoveHeld(*graph, from + wxPoint(50, 0));
+    Release(*graph, from + wxPoint(50, 0));
+
+    ASSERT_NE(Node(0, 12).GetQIndex(), qBefore) << "the drag changed the band's Q";
+    EXPECT_EQ(Node(1, 12).GetQIndex(), Node(0, 12).GetQIndex());
+    EXPECT_EQ(Node(1, 12).GetFreq(), Node(0, 12).GetFreq());
+    EXPECT_EQ(Node(1, 12).GetGainPos(), Node(0, 12).GetGainPos());
+    EXPECT_TRUE(Node(1, 12).IsPending()) << "the partner's band waits to be sent";
+    EXPECT_FALSE(Node(3, 12).IsPending()) << "another pair's output is not touched";
+}
+
 TEST_F(CrossoverForm, ABypassedTenBandRowShowsZeroDecibels)
 {
     Node(0, 4).SetGainPos(260);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -36,6 +38,15 @@ protected:
         box.Entry().SetValue(text);
         wxFocusEvent leave(wxEVT_KILL_FOCUS, box.GetId());
         box.GetEventHandler()->ProcessEvent(leave);
+    }
+    // A row chosen in a list, as the toolkit tells the panel of a user's choice.
+    void Choose(wxChoice& list, int row)
+    {
+        list.SetSelection(row);
+        wxCommandEvent choice(wxEVT_CHOICE, list.GetId());
+        choice.SetEventObject(&list);
+        choice.SetInt(row);
+        list.GetEventHandler()->ProcessEvent(choice);
     }
     static void Click(wxWindow& button)
     {
@@ -487,5 +498,89 @@ INSTANTIATE_TEST_SUITE_P(
                         "OnOutput5TheHighPassStaysAtMost100AndIsNotCopied", 5, 400, 20000, false, 100, {}, {3, 7}},
                     CrossoverCase{"OnOutput5ALowerLowPassStillLimits", 5, 400, 60, false, 60, {}, {3, 7}}),
     CaseName());
+
+// The release list of the limiter: the row chosen is the release index of the record, of
+// its linked output and of the block the processor holds.
+class LimiterReleaseTest : public OutputDlgTest {
+protected:
+    void SetUp() override
+    {
+        OutputDlgTest::SetUp();
+        Connect();
+        LinkOutputs({0, 4});
+        Settle();
+    }
+    int ProcessorRelease(int ch)
+    {
+        const sim::SimMemory memory = rig.processor.Memory();
+        return memory.live[std::size_t(sim::kOutputAt + ch * sim::kOutputSize + OUT_LIMIT_RELEASE)];
+    }
+};
+
+TEST_F(LimiterReleaseTest, EveryRowIsTheReleaseIndexThatReachesTheProcessor)
+{
+    auto& list = *dynamic_cast<wxChoice*>(panel->FindControl(IDC_LIMIT_RELEASE));
+    ASSERT_EQ(list.GetCount(), 6u);
+    // Down the list and up again, so that every row is a change from the one before.
+    for (int row : {5, 0, 1, 2, 3, 4, 5, 3, 1}) {
+        SCOPED_TRACE(row);
+        Choose(list, row);
+        EXPECT_EQ(Output(0).GetLimitRelease(), row);
+        EXPECT_EQ(Output(4).GetLimitRelease(), row) << "the linked output";
+        Settle();
+        EXPECT_EQ(ProcessorRelease(0), row);
+        EXPECT_EQ(ProcessorRelease(4), row);
+    }
+    EXPECT_NE(ProcessorRelease(1), 1) << "an output of another group keeps its release";
+}
+
+// ---- the crossover lists and boxes reach the link group among outputs 0..6 ---------------------
+
+struct CrossoverCopyCase {
+    const char* name;
+    int current;
+    std::vector<int> group;    // the current output and those linked with it
+    std::vector<int> changed;  // the other outputs that take the edit
+};
+
+void PrintTo(const CrossoverCopyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CrossoverCopyTest : public OutputDlgTest, public testing::WithParamInterface<CrossoverCopyCase> {};
+
+TEST_P(CrossoverCopyTest, AnEditReachesTheGroupsOutputsUpToCh7AndNoneFromOutput5)
+{
+    const CrossoverCopyCase& c = GetParam();
+    for (int i : c.group)
+        g_nLinkGroup[std::size_t(i)] = 100;
+    Select(c.current);
+    const auto changes = [&](int node, const std::function<bool(const CFilter&)>& edited) {
+        for (int i = 0; i < OUTPUT_COUNT; ++i) {
+            const bool want = i == c.current || std::find(c.changed.begin(), c.changed.end(), i) != c.changed.end();
+            EXPECT_EQ(edited(Band(i, node)), want) << "output " << i;
+        }
+    };
+    const int hpf = CKTV_OutData::kHpfNode, lpf = CKTV_OutData::kLpfNode;
+    const int slope = (Band(c.current, hpf).GetSlope() + 1) % 7;
+    Choose(*dynamic_cast<wxChoice*>(panel->FindControl(IDC_HPF_SLOPE)), slope);
+    changes(hpf, [slope](const CFilter& f) { return f.GetSlope() == slope; });
+    const int family = (Band(c.current, lpf).GetFamily() + 1) % 3;
+    Choose(*dynamic_cast<wxChoice*>(panel->FindControl(IDC_LPF_FAMILY)), family);
+    changes(lpf, [family](const CFilter& f) { return f.GetFamily() == family; });
+    dynamic_cast<CNumSpin*>(panel->FindControl(IDC_LPF_FREQ_SPIN))->SetPos(20000);
+    Enter(*dynamic_cast<CNumEdit*>(panel->FindControl(IDC_LPF_FREQ)), "7000");
+    changes(lpf, [](const CFilter& f) { return f.GetFreq() == 7000; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, CrossoverCopyTest,
+                         testing::Values(CrossoverCopyCase{"FromOutput0ToItsGroupButCh8", 0, {0, 3, 6, 7}, {3, 6}},
+                                         CrossoverCopyCase{"FromCh7ToItsGroupButCh8", 6, {1, 6, 7}, {1}},
+                                         CrossoverCopyCase{"FromCh8ToTheOthersOfItsGroup", 7, {0, 5, 7}, {0, 5}},
+                                         CrossoverCopyCase{"FromOutput4ToOutput5", 4, {4, 5}, {5}},
+                                         CrossoverCopyCase{"FromOutput5ToNone", 5, {2, 5, 6}, {}},
+                                         CrossoverCopyCase{"WithoutAGroupToNone", 2, {}, {}}),
+                         CaseName());
 
 }  // namespace
