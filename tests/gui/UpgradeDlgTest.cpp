@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -546,5 +547,92 @@ TEST_F(UpgradeDialog, HiddenControlsKeepTheirStateAndNeverShow)
     EXPECT_EQ(g_pUpgradeProgress.load(), nullptr) << "the dialog withdraws what it published";
     EXPECT_EQ(g_pUpgradeStatus.load(), nullptr);
 }
+
+// ---- the dialog in either language, and what it refuses while an update runs --------------------
+
+struct DialogLanguageCase {
+    const char* name;
+    int bChinese;
+    const char* title;
+    const char* interfaceGroup;
+    const char* fileGroup;
+    const char* fileLabel;
+    const char* toolLabel;
+    // The normal pictures of the factory reset, cancel, Browse, Start and close buttons.
+    int resetPicture, cancelPicture, browsePicture, startPicture, closePicture;
+    const char* refusal;
+};
+void PrintTo(const DialogLanguageCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const DialogLanguageCase DIALOG_LANGUAGE_CASES[] = {
+    {"English", 0, "Device Firmware Update", "Communication interface", "Update File", "File",
+     "Communication interface", 515, 512, 509, 518, 506, "Don't close up the update!"},
+    {"Chinese", 1, "设备固件更新", "通信接口", "文件", "Hex文件", "通信接口", 500, 497, 494, 503, 491,
+     "更新中 请勿关闭!"},
+};
+
+class UpgradeDialogLanguage : public UpgradeDialog, public testing::WithParamInterface<DialogLanguageCase> {
+protected:
+    void OpenInLanguage()
+    {
+        ASSERT_TRUE(Start(""));
+        g_bChinese = GetParam().bChinese;
+        g_bChineseMsg = GetParam().bChinese;
+        OpenDialog();
+    }
+    std::string LabelOf(int id) const { return dialog->FindWindow(id)->GetLabel().utf8_string(); }
+    int PictureOf(int id) const { return dynamic_cast<CBitButton*>(dialog->FindWindow(id))->CurrentLook().bitmap; }
+};
+
+TEST_P(UpgradeDialogLanguage, EveryTitleLabelAndButtonPictureIsTheLanguages)
+{
+    const DialogLanguageCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(OpenInLanguage());
+    EXPECT_EQ(dialog->GetTitle().utf8_string(), c.title);
+    EXPECT_EQ(LabelOf(IDC_UPG_INTERFACE_GROUP), c.interfaceGroup);
+    EXPECT_EQ(LabelOf(IDC_UPG_FILE_GROUP), c.fileGroup);
+    EXPECT_EQ(LabelOf(IDC_UPG_FILE_LABEL), c.fileLabel);
+    EXPECT_EQ(LabelOf(IDC_UPG_TOOL_LABEL), c.toolLabel);
+    EXPECT_EQ(PictureOf(IDC_UPG_FACTORY_RESET), c.resetPicture);
+    EXPECT_EQ(PictureOf(IDC_UPG_CANCEL), c.cancelPicture);
+    EXPECT_EQ(PictureOf(IDC_UPG_BROWSE), c.browsePicture);
+    EXPECT_EQ(PictureOf(IDC_UPG_START), c.startPicture);
+    EXPECT_EQ(PictureOf(IDC_UPG_CLOSE), c.closePicture);
+}
+
+TEST_P(UpgradeDialogLanguage, EveryWayOutWhileAnUpdateRunsIsRefusedOnceAndTheDialogStays)
+{
+    const DialogLanguageCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(OpenInLanguage());
+    chooser.path = wxString::FromUTF8(WriteFile("dsp.MVA", CountingImage(296)));
+    g_bUpgradeMode = 1;  // as Start sets it for the update's run
+    struct Way {
+        const char* name;
+        std::function<void()> take;
+    };
+    const Way ways[] = {
+        {"the window's close box", [&] { dialog->Close(); }},
+        {"the close button", [&] { dialog->OnCloseButton(); }},
+        {"the cancel button", [&] { dialog->OnCancelButton(); }},
+        {"Browse", [&] { Click(dialog->BrowseButton()); }},
+        {"the factory reset", [&] { Click(dialog->FactoryResetButton()); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        messages.boxes.clear();
+        way.take();
+        PumpEvents(20);
+        EXPECT_TRUE(dialog->IsShown());
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.refusal});
+    }
+    EXPECT_TRUE(chooser.requests.empty()) << "no file was asked for";
+    EXPECT_EQ(g_bUpgradeMode, 1);
+    g_bUpgradeMode = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, UpgradeDialogLanguage, testing::ValuesIn(DIALOG_LANGUAGE_CASES), CaseName());
 
 }  // namespace
