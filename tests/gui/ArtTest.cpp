@@ -13,6 +13,7 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
+#include "gui/GuiSupport.h"
 #include "model/SharedDefine.h"
 #include "res/Art.h"
 #include "res/ArtTable.h"
@@ -220,10 +221,23 @@ TEST(ArtTest, EveryPictureTheFormsSetUpNamesIsInTheTable)
         }
 }
 
-TEST(ArtTest, ContactSheetsOfBothLanguagesAreWritten)
+TEST(ArtTest, ContactSheetsOfBothLanguagesShowTheTablesPictures)
 {
-    EXPECT_TRUE(WriteContactSheet(SCREENSHOT_DIR "/art-en.png", false));
-    EXPECT_TRUE(WriteContactSheet(SCREENSHOT_DIR "/art-cn.png", true));
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        const wxString path = chinese ? SCREENSHOT_DIR "/art-cn.png" : SCREENSHOT_DIR "/art-en.png";
+        ASSERT_TRUE(WriteContactSheet(path, chinese));
+        // Read back as written: the sheet's width, and the table's first picture in the
+        // first cell, 10 pixels in from the corner.
+        const wxImage sheet(path, wxBITMAP_TYPE_PNG);
+        ASSERT_TRUE(sheet.IsOk());
+        EXPECT_EQ(sheet.GetWidth(), 1400);
+        const wxImage first = ArtBitmapIn(ArtTable().front().id, chinese).ConvertToImage();
+        ASSERT_TRUE(first.IsOk());
+        ASSERT_GT(sheet.GetHeight(), first.GetHeight() + 20);
+        const int x = first.GetWidth() / 2, y = first.GetHeight() / 2;
+        EXPECT_EQ(PixelOf(sheet, 10 + x, 10 + y), PixelOf(first, x, y));
+    }
 }
 
 }  // namespace

@@ -68,12 +68,28 @@ bool WriteLayoutPicture(bool chinese, const wxString& path)
     return picture.SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
-TEST(FormBackgroundTest, LayoutPicturesOfBothLanguagesAreWritten)
+TEST(FormBackgroundTest, LayoutPicturesOfBothLanguagesOutlineTheVisibleControlsOnTheGround)
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
-    EXPECT_TRUE(WriteLayoutPicture(false, SCREENSHOT_DIR "/form-layout-en.png"));
-    EXPECT_TRUE(WriteLayoutPicture(true, SCREENSHOT_DIR "/form-layout-cn.png"));
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        const wxString path = chinese ? SCREENSHOT_DIR "/form-layout-cn.png" : SCREENSHOT_DIR "/form-layout-en.png";
+        ASSERT_TRUE(WriteLayoutPicture(chinese, path));
+        // Read back as written: the ground's size, an outline on each visible control's
+        // corner, and the ground itself beside the first one.
+        const wxImage picture(path, wxBITMAP_TYPE_PNG);
+        ASSERT_TRUE(picture.IsOk());
+        const wxImage ground = Background(chinese);
+        ASSERT_EQ(picture.GetSize(), ground.GetSize());
+        for (const FormControl* control : VisibleControls()) {
+            const wxRect rect = FormPixelRect(*control);
+            ASSERT_TRUE(wxRect(ground.GetSize()).Contains(rect.GetTopLeft())) << control->id;
+            // The outline's pink, as near as the ground's colour depth holds it.
+            EXPECT_TRUE(Near(PixelOf(picture, rect.x, rect.y), wxColour(255, 0, 200), 20)) << control->id;
+        }
+        EXPECT_EQ(PixelOf(picture, 0, 0), PixelOf(ground, 0, 0));
+    }
 }
 
 TEST(FormBackgroundTest, TheEqAreaLiesUnderTheTabHostsCorners)
