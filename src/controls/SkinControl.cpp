@@ -19,6 +19,10 @@ CSkinControl::CSkinControl(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     Bind(wxEVT_PAINT, &CSkinControl::OnPaint, this);
     Bind(wxEVT_SET_FOCUS, &CSkinControl::OnFocusChange, this);
     Bind(wxEVT_KILL_FOCUS, &CSkinControl::OnFocusChange, this);
+    // The program's first skinned control reads the theme's attributes now, before a font
+    // or colour of its own is set: read later, they would carry that control's own and so
+    // depend on which control happened to ask first.
+    GetDefaultAttributes();
 }
 
 void CSkinControl::SetTakesFocus(bool takesFocus)
@@ -42,7 +46,7 @@ wxBitmap CSkinControl::RenderToBitmap()
 wxVisualAttributes CSkinControl::GetDefaultAttributes() const
 {
     // Every skinned control is the same kind of toolkit widget, so the theme gives them all
-    // the same attributes: read once for the program, from the first control that asks.
+    // the same attributes: read once for the program, by the first control as it is made.
     // Never destroyed: its font and colours must not be released after the toolkit's end.
     static const auto* attributes = new wxVisualAttributes(wxControl::GetDefaultAttributes());
     return *attributes;
