@@ -122,7 +122,9 @@ TEST_F(SocketLinkTest, DroppedConnectionIsReconnectedAndTheEditGoesOut)
     EXPECT_EQ(peer.Connections(), 2);
     EXPECT_EQ(rig.session->IsDeviceOpen(), 1);
     EXPECT_TRUE(rig.messages.empty());
-    EXPECT_EQ(g_nReconnectTries.load(), 0) << "a link that answers again starts counting afresh";
+    // The processor has the write; its answer reaches the link a moment later.
+    EXPECT_TRUE(rig.Drive([] { return g_nReconnectTries == 0; }, 3s))
+        << "a link that answers again starts counting afresh";
 }
 
 TEST_F(SocketLinkTest, ThirdTimeOutInARowClosesTheLinkAndReportsOnce)
