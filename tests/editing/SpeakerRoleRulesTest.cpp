@@ -17,6 +17,7 @@
 #include "editing/ViewQueue.h"
 #include "model/Filter.h"
 #include "model/KTV_OutData.h"
+#include "support/CaseName.h"
 #include "support/ModelTestSupport.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_P(ChannelTypeMarksTest, GraysTheRolesInUseAndTheirClashes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, ChannelTypeMarksTest, testing::ValuesIn(MARKS_CASES));
+INSTANTIATE_TEST_SUITE_P(Menus, ChannelTypeMarksTest, testing::ValuesIn(MARKS_CASES), CaseName());
 
 TEST(ChannelTypeMenuTest, OffersEveryRoleOnceUnderItsCommandAndNoneIsNeverGrayed)
 {

@@ -257,7 +257,7 @@ TEST_P(CloseAfterDeviceMessages, DropsThemOpensNoBoxAndEnds)
     EXPECT_EQ(platform.counted.OpenHandles(), 0) << "the device is left open";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, CloseAfterDeviceMessages, testing::ValuesIn(CLOSE_CASES));
+INSTANTIATE_TEST_SUITE_P(Ways, CloseAfterDeviceMessages, testing::ValuesIn(CLOSE_CASES), CaseName());
 
 struct SignalCase {
     const char* name;
