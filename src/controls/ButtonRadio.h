@@ -5,6 +5,12 @@
 
 #include <wx/radiobut.h>
 
+// The toolkit's radio needs room for its circle and the padding around it, which a template
+// rectangle of a Windows radio button's height does not always give (the toolkit then warns
+// at every measure). Such a button takes the toolkit's height, centred on the rectangle it
+// was given, so that its text stays where the template puts it.
+void GiveRadioItsHeight(wxRadioButton& radio);
+
 class CButtonRadio : public wxRadioButton {
 public:
     CButtonRadio(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos = wxDefaultPosition,

@@ -4,6 +4,7 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 
+#include "controls/ButtonRadio.h"
 #include "model/SharedDefine.h"
 #include "res/AllLinkDlgMap.h"
 #include "res/SharedObjects.h"
@@ -35,6 +36,7 @@ CAll_Link_Dlg::CAll_Link_Dlg(wxWindow* parent)
         const wxRect rect = RectOf(id);
         m_radios[std::size_t(k)] =
             new wxRadioButton(this, id, wxEmptyString, rect.GetTopLeft(), rect.GetSize(), k == 0 ? wxRB_GROUP : 0);
+        GiveRadioItsHeight(*m_radios[std::size_t(k)]);
         m_radios[std::size_t(k)]->Bind(wxEVT_RADIOBUTTON, [this, k](wxCommandEvent&) { m_nBaseChannel = k; });
     }
     const wxRect ok = RectOf(IDC_ALL_LINK_OK);

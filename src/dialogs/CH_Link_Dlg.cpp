@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 
 #include "controls/BitButton.h"
+#include "controls/ButtonRadio.h"
 #include "controls/SkinPanel.h"
 #include "model/SharedDefine.h"
 #include "res/Art.h"
@@ -63,10 +64,12 @@ void CCH_Link_Dlg::CreateControls()
                         place(IDC_LINK_TEMPLATE_OK).GetSize()));
     Placed(new wxButton(m_pGround, IDC_LINK_TEMPLATE_CANCEL, "Cancel", place(IDC_LINK_TEMPLATE_CANCEL).GetTopLeft(),
                         place(IDC_LINK_TEMPLATE_CANCEL).GetSize()));
-    Placed(new wxRadioButton(m_pGround, IDC_LINK_RADIO_LEFT, wxEmptyString, place(IDC_LINK_RADIO_LEFT).GetTopLeft(),
-                             place(IDC_LINK_RADIO_LEFT).GetSize(), wxRB_GROUP));
-    Placed(new wxRadioButton(m_pGround, IDC_LINK_RADIO_RIGHT, wxEmptyString, place(IDC_LINK_RADIO_RIGHT).GetTopLeft(),
-                             place(IDC_LINK_RADIO_RIGHT).GetSize()));
+    GiveRadioItsHeight(*Placed(new wxRadioButton(m_pGround, IDC_LINK_RADIO_LEFT, wxEmptyString,
+                                                 place(IDC_LINK_RADIO_LEFT).GetTopLeft(),
+                                                 place(IDC_LINK_RADIO_LEFT).GetSize(), wxRB_GROUP)));
+    GiveRadioItsHeight(
+        *Placed(new wxRadioButton(m_pGround, IDC_LINK_RADIO_RIGHT, wxEmptyString,
+                                  place(IDC_LINK_RADIO_RIGHT).GetTopLeft(), place(IDC_LINK_RADIO_RIGHT).GetSize())));
     Placed(new wxStaticText(m_pGround, IDC_LINK_QUESTION, CHLinkDlgControlOf(IDC_LINK_QUESTION).textEn,
                             place(IDC_LINK_QUESTION).GetTopLeft(), place(IDC_LINK_QUESTION).GetSize()));
     m_pGround->Bind(wxEVT_BUTTON, &CCH_Link_Dlg::OnButton, this);
