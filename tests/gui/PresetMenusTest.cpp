@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <wx/uiaction.h>
+
 #include "app/AboutSoftDlg.h"
 #include "controls/BitButton.h"
 #include "controls/ButtonEvents.h"
@@ -50,6 +52,36 @@ TEST_F(PresetMenus, EachMenuHoldsItsLanguagesItemsBelowTheSettingsButton)
         EXPECT_EQ(menus.menus[1].point, wxPoint(settings.x + 50, settings.GetBottom() + 6));
         EXPECT_EQ(menus.menus[0].owner, view);
     }
+}
+
+// The toolkit's own menus, photographed while they are open and closed with Escape as the
+// installer would: two items in English, three in Chinese, below the settings button.
+TEST_F(PresetMenus, TheMenusAsTheToolkitShowsThem)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOffline());
+    CDialogRecorder dialogs;
+    SetPopupMenus(nullptr);
+    for (const bool chinese : {false, true}) {
+        if ((g_bChinese != 0) != chinese)
+            view->OnLanguageCommand();
+        for (const auto& [id, name] : {std::pair{ID_SETTINGS_MENU, "settings-menu"}, {ID_PRESET_MENU, "preset-menu"}}) {
+            SCOPED_TRACE(name);
+            const wxRect settings = ScreenRect(ID_SETTINGS_MENU);
+            const wxRect area = wxRect(wxPoint(settings.x - 20, settings.GetBottom()), wxSize(280, 110))
+                                    .Intersect(wxRect(wxPoint(0, 0), wxGetDisplaySize()));
+            bool shot = false;
+            view->CallAfter([&, file = std::string(name) + (chinese ? "-cn" : "-en")] {
+                PumpEvents(500);
+                const wxBitmap picture = GrabScreen(area);
+                shot = picture.IsOk() && picture.SaveFile(SCREENSHOT_DIR "/" + file + ".png", wxBITMAP_TYPE_PNG);
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+            });
+            Click(Button(id));
+            EXPECT_TRUE(shot);
+        }
+    }
+    EXPECT_TRUE(dialogs.opened.empty()) << "a menu left with Escape opened a dialog";
+    SetPopupMenus(&menus);
 }
 
 TEST_F(PresetMenus, ThePresetMenuFollowsTheSettingsButtonWhereverThePresetButtonIs)
