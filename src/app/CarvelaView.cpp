@@ -59,8 +59,6 @@ namespace {
 
 constexpr int BACKGROUND_EN = 284;
 constexpr int BACKGROUND_CN = 285;
-constexpr int ID_HELP_OPENER = ID_PROGRAM + 3;  // 8804, "Quit" in the form's template
-constexpr int ID_PRESET_NAME_EDIT = 1002;
 
 }  // namespace
 
@@ -921,7 +919,7 @@ void CCarvelaView::ShowPresetFileName(const std::string& title)
 
 void CCarvelaView::ShowPresetNameText(const std::string& name)
 {
-    m_Controls.Get<wxTextCtrl>(ID_PRESET_NAME_EDIT).ChangeValue(wxString::FromUTF8(name));
+    m_Controls.Get<wxTextCtrl>(ID_PRESET_NAME).ChangeValue(wxString::FromUTF8(name));
     m_Controls.Find(ID_MODEL_LABEL)->SetLabel(wxString::FromUTF8(PresetLabelText(name)));
 }
 

@@ -82,8 +82,9 @@ constexpr int ID_UNIT2_INCH = 2309;
 // ---- hidden feature controls ----
 constexpr int ID_LANGUAGE = 8800;
 constexpr int ID_PROGRAM = 8801;  // then system 8802, report 8803, help 8804
-constexpr int ID_REPORT = 8803;
 constexpr int ID_SYSTEM = 8802;
+constexpr int ID_REPORT = 8803;
+constexpr int ID_HELP_OPENER = 8804;  // "Quit" in the form's template
 constexpr int HIDDEN_OPENERS = 4;
 constexpr int ID_PALETTE = 8805;
 constexpr int ID_MIXER2 = 8806;
