@@ -115,7 +115,6 @@ void CChannelLinking::ShowCopy(int ch)
         m_Host.LoadOutputDlg();
         m_Host.UpdateCrossoverControls();
     }
-    m_Host.RedrawGraph(NO_NODE);
 }
 
 // ---- groups -------------------------------------------------------------------------------
@@ -137,6 +136,7 @@ void CChannelLinking::OnLinkGroupList(int k)
         return;
     SetLinkGroup(list->GetSelection(), k);
     ShowCopy(k);
+    m_Host.RedrawGraph(NO_NODE);
 }
 
 // ---- the pair link of the speaker roles --------------------------------------------------------
@@ -185,6 +185,7 @@ void CChannelLinking::LinkRolePairs(int baseSide)
     // Shown once the lock is free: a control that refused a value would open a box.
     for (int ch : copied)
         ShowCopy(ch);
+    m_Host.RedrawGraph(NO_NODE);
     if (const int partner = PairPartner(g_nCurChannel, g_LinkPair); partner >= 0) {
         SetSelect(g_nCurChannel, true);
         SetSelect(partner, true);
@@ -270,6 +271,7 @@ void CChannelLinking::LinkFixedPair(const PairButton& pair, int source, int targ
         SetLinkGroup(g_nLinkGroup[std::size_t(source)], target);
     }
     ShowCopy(target);
+    m_Host.RedrawGraph(NO_NODE);
     if (g_nCurChannel == pair.a || g_nCurChannel == pair.b) {
         SetSelect(pair.a, true);
         SetSelect(pair.b, true);
@@ -327,6 +329,7 @@ void CChannelLinking::LinkAll()
     // Shown once the lock is free: a control that refused a value would open a box.
     for (int ch = 0; ch < LINK_ALL_OUTPUTS; ++ch)
         ShowCopy(ch);
+    m_Host.RedrawGraph(NO_NODE);
     for (int ch = 0; ch < LINK_ALL_OUTPUTS; ++ch)
         if (ch != g_nCurChannel)
             SetSelect(ch, true);

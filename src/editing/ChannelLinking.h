@@ -48,8 +48,8 @@ private:
     void SetSelect(int ch, bool on);
     void EnableRoleButtons(bool enable);
     // Output ch's strip, and for the current output its EQ panel and crossover, show the
-    // copy; the graph is drawn again. A control that refused a value would open a box, so
-    // never with g_csComm held.
+    // copy; the caller draws the graph again once for all its copies. A control that
+    // refused a value would open a box, so never with g_csComm held.
     void ShowCopy(int ch);
 
     const CFormControls& m_Controls;
