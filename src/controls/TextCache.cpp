@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 
 wxSize CTextCache::Extent(wxDC& dc, const wxString& text)
@@ -15,6 +16,7 @@ wxSize CTextCache::Extent(wxDC& dc, const wxString& text)
         m_text = text;
         m_font = font;
         m_bMeasured = true;
+        m_bDrawn = false;
         m_picture = wxBitmap();
     }
     return m_extent;
@@ -25,24 +27,49 @@ void CTextCache::Draw(wxDC& dc, const wxString& text, int x, int y)
     const wxSize extent = Extent(dc, text);
     if (extent.x <= 0 || extent.y <= 0)
         return;
+    const wxColour colour = dc.GetTextForeground();
+    if (colour != m_colour) {
+        m_colour = colour;
+        m_bDrawn = false;
+        m_picture = wxBitmap();
+    }
+    if (!m_bDrawn) {
+        m_bDrawn = true;
+        DrawStraight(dc, text, x, y);
+        return;
+    }
     // A glyph's ink may reach past the text's measured box (the end of a slash, an italic):
     // the picture has room around it.
     const int pad = std::max(2, extent.y / 4);
-    const wxColour colour = dc.GetTextForeground();
-    if (!m_picture.IsOk() || colour != m_colour) {
-        const wxSize size(extent.x + 2 * pad, extent.y + 2 * pad);
-        wxImage clear(size);
-        clear.InitAlpha();
-        std::fill_n(clear.GetAlpha(), std::size_t(size.x) * std::size_t(size.y), 0);
-        m_picture = wxBitmap(clear, 32);
-        wxMemoryDC picture(m_picture);
-        picture.SetFont(m_font);
-        picture.SetTextForeground(colour);
-        picture.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-        picture.DrawText(text, pad, pad);
-        m_colour = colour;
-    }
+    if (!m_picture.IsOk())
+        MakePicture(text, colour, pad);
     dc.DrawBitmap(m_picture, x - pad, y - pad, true);
+}
+
+// Through the device context's own graphics context where it has one: the context draws
+// what dc.DrawText would, and the device context would measure the text once more only
+// to note the box it covered.
+void CTextCache::DrawStraight(wxDC& dc, const wxString& text, int x, int y) const
+{
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    if (context && dc.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT && text.find('\n') == wxString::npos)
+        context->DrawText(text, x, y);
+    else
+        dc.DrawText(text, x, y);
+}
+
+void CTextCache::MakePicture(const wxString& text, const wxColour& colour, int pad)
+{
+    const wxSize size(m_extent.x + 2 * pad, m_extent.y + 2 * pad);
+    wxImage clear(size);
+    clear.InitAlpha();
+    std::fill_n(clear.GetAlpha(), std::size_t(size.x) * std::size_t(size.y), 0);
+    m_picture = wxBitmap(clear, 32);
+    wxMemoryDC picture(m_picture);
+    picture.SetFont(m_font);
+    picture.SetTextForeground(colour);
+    picture.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    DrawStraight(picture, text, pad, pad);
 }
 
 void CTextCache::DrawLabel(wxDC& dc, const wxString& text, const wxRect& rect, int alignment)

@@ -1,8 +1,10 @@
 #pragma once
-// One control's text in its font and colour, measured and drawn once for each change of
-// any of them and then copied. Laying a text out and shaping it costs more than drawing
-// the rest of a small control, and a control draws the same text again on every expose:
-// a full repaint of a form of many edits and labels spent most of its time there.
+// One control's text in its font and colour, measured once for each change of any of them
+// and, once drawn a second time, copied from a picture. Laying a text out and shaping it
+// costs more than drawing the rest of a small control, and a control draws the same text
+// again on every expose: a full repaint of a form of many edits and labels spent most of
+// its time there. A text drawn only once (at start-up, a value passing by) is drawn
+// straight: making its picture would cost more than the drawing it saves.
 // User-interface thread only.
 
 #include <wx/bitmap.h>
@@ -27,6 +29,10 @@ private:
     wxFont m_font;
     wxSize m_extent;
     bool m_bMeasured = false;
-    wxColour m_colour;
-    wxBitmap m_picture;  // the text over transparency; made at the first Draw
+    void DrawStraight(wxDC& dc, const wxString& text, int x, int y) const;
+    void MakePicture(const wxString& text, const wxColour& colour, int pad);
+
+    wxColour m_colour;       // of the last Draw
+    bool m_bDrawn = false;   // this text, font and colour drawn once already
+    wxBitmap m_picture;      // the text over transparency; made at its second Draw
 };

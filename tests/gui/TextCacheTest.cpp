@@ -1,6 +1,6 @@
 // A control's cached text draws the same pixels as the toolkit's own DrawText and DrawLabel,
 // in every alignment, for the colours the controls use, and follows a change of text, font
-// or colour.
+// or colour: drawn straight the first time and from its picture after that.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,16 @@ void ExpectSamePixels(const wxImage& expected, const wxImage& actual)
                             << first.y;
 }
 
+// The cache's first drawing of a text and the one after it, from its picture, each against
+// the toolkit's.
+void ExpectFirstAndLaterDrawsSame(const wxImage& expected, const std::function<void(wxDC&)>& drawCached)
+{
+    for (const char* draw : {"first draw", "later draw"}) {
+        SCOPED_TRACE(draw);
+        ExpectSamePixels(expected, DrawnOverGround(drawCached));
+    }
+}
+
 struct LabelCase {
     const char* name;
     int alignment;
@@ -68,14 +78,14 @@ TEST(TextCache, DrawsTheToolkitsPixelsInEveryAlignment)
                 dc.SetTextForeground(c.colour);
             };
             CTextCache cache;
-            ExpectSamePixels(DrawnOverGround([&](wxDC& dc) {
-                                 prepare(dc);
-                                 dc.DrawLabel("24dB/Oct", rect, c.alignment);
-                             }),
-                             DrawnOverGround([&](wxDC& dc) {
-                                 prepare(dc);
-                                 cache.DrawLabel(dc, "24dB/Oct", rect, c.alignment);
-                             }));
+            ExpectFirstAndLaterDrawsSame(DrawnOverGround([&](wxDC& dc) {
+                                             prepare(dc);
+                                             dc.DrawLabel("24dB/Oct", rect, c.alignment);
+                                         }),
+                                         [&](wxDC& dc) {
+                                             prepare(dc);
+                                             cache.DrawLabel(dc, "24dB/Oct", rect, c.alignment);
+                                         });
         }
 }
 
@@ -83,11 +93,11 @@ TEST(TextCache, FollowsAChangeOfTextFontOrColour)
 {
     CTextCache cache;
     const auto cached = [&](const wxString& text, int height, const wxColour& colour) {
-        return DrawnOverGround([&](wxDC& dc) {
+        return [&cache, text, height, colour](wxDC& dc) {
             dc.SetFont(FontOfHeight(height));
             dc.SetTextForeground(colour);
             cache.Draw(dc, text, 4, 4);
-        });
+        };
     };
     const auto direct = [&](const wxString& text, int height, const wxColour& colour) {
         return DrawnOverGround([&](wxDC& dc) {
@@ -97,11 +107,13 @@ TEST(TextCache, FollowsAChangeOfTextFontOrColour)
         });
     };
     // A slash's ink reaches past the text's measured box.
-    ExpectSamePixels(direct("dB/Oct", 14, *wxWHITE), cached("dB/Oct", 14, *wxWHITE));
-    ExpectSamePixels(direct("-30dB", 14, *wxWHITE), cached("-30dB", 14, *wxWHITE));
-    ExpectSamePixels(direct("-29dB", 14, *wxWHITE), cached("-29dB", 14, *wxWHITE));
-    ExpectSamePixels(direct("-29dB", 16, *wxWHITE), cached("-29dB", 16, *wxWHITE));
-    ExpectSamePixels(direct("-29dB", 16, *wxBLACK), cached("-29dB", 16, *wxBLACK));
+    ExpectFirstAndLaterDrawsSame(direct("dB/Oct", 14, *wxWHITE), cached("dB/Oct", 14, *wxWHITE));
+    ExpectFirstAndLaterDrawsSame(direct("-30dB", 14, *wxWHITE), cached("-30dB", 14, *wxWHITE));
+    ExpectFirstAndLaterDrawsSame(direct("-29dB", 14, *wxWHITE), cached("-29dB", 14, *wxWHITE));
+    ExpectFirstAndLaterDrawsSame(direct("-29dB", 16, *wxWHITE), cached("-29dB", 16, *wxWHITE));
+    ExpectFirstAndLaterDrawsSame(direct("-29dB", 16, *wxBLACK), cached("-29dB", 16, *wxBLACK));
+    // Back to a colour drawn before: its picture was let go with the change.
+    ExpectFirstAndLaterDrawsSame(direct("-29dB", 16, *wxWHITE), cached("-29dB", 16, *wxWHITE));
 }
 
 }  // namespace
