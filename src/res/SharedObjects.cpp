@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include <wx/dcscreen.h>
 
@@ -36,13 +37,23 @@ std::map<int, int>& CharHeights()
     return heights;
 }
 
+// Every size is measured in one screen context, made at the first measurement and kept
+// until the shared objects go: making a context takes the toolkit's default look each time.
+std::unique_ptr<wxScreenDC>& MeasuringContext()
+{
+    static std::unique_ptr<wxScreenDC> context;
+    return context;
+}
+
 int CharHeightOfPoints(int points)
 {
     auto [height, added] = CharHeights().try_emplace(points);
     if (added) {
-        wxScreenDC dc;
-        dc.SetFont(ArialOfPoints(points));
-        height->second = dc.GetCharHeight();
+        auto& dc = MeasuringContext();
+        if (!dc)
+            dc = std::make_unique<wxScreenDC>();
+        dc->SetFont(ArialOfPoints(points));
+        height->second = dc->GetCharHeight();
     }
     return height->second;
 }
@@ -52,13 +63,14 @@ int CharHeightOfPoints(int points)
 // that search took most of the time spent on fonts. The character height grows in
 // proportion to the point size, so a first guess from the proportion lands on the answer
 // or next to it, and only its neighbours need measuring. The answer is the same: the
-// largest point size whose character height fits in the pixels.
+// largest point size whose character height fits in the pixels. The proportion is Arial's
+// line of 1.15 em on a screen of 96 dots an inch; on another screen the search only walks
+// a few sizes further.
 int PointsOfHeight(int pixels)
 {
-    constexpr int REFERENCE_POINTS = 100;
-    static const double pixelsPerPoint = double(CharHeightOfPoints(REFERENCE_POINTS)) / REFERENCE_POINTS;
+    constexpr double PIXELS_PER_POINT = 1.15 * 96 / 72;
     const auto fits = [pixels](int points) { return CharHeightOfPoints(points) <= pixels; };
-    int points = std::max(1, int(pixels / pixelsPerPoint));
+    int points = std::max(1, int(pixels / PIXELS_PER_POINT));
     while (points > 1 && !fits(points))
         --points;
     while (fits(points + 1))
@@ -90,5 +102,6 @@ void ReleaseSharedObjects()
     g_brDialogBack = wxNullBrush;
     FontsByHeight().clear();
     CharHeights().clear();
+    MeasuringContext().reset();
     ReleaseArt();
 }
