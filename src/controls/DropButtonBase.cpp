@@ -24,11 +24,21 @@ void CDropButtonBase::MakePopup(wxWindow* owner, int notifyId, const wxFont& row
 {
     if (m_pPopup)
         m_pPopup->Destroy();
+    m_pPopup = nullptr;
+    m_bPopupWanted = true;
+    m_rowFont = rowFont;
     m_model.SetListWidth(GetClientSize().x);
-    m_pPopup = new CDropWnd(this, *this);
-    m_pPopup->List().SetRowFont(rowFont);
     m_pOwner = owner;
     m_nNotifyId = notifyId;
+}
+
+CDropWnd* CDropButtonBase::DropWindow()
+{
+    if (!m_pPopup && m_bPopupWanted) {
+        m_pPopup = new CDropWnd(this, *this);
+        m_pPopup->List().SetRowFont(m_rowFont);
+    }
+    return m_pPopup;
 }
 
 int CDropButtonBase::AddString(const wxString& text)
@@ -65,7 +75,7 @@ void CDropButtonBase::ShowCaption()
 
 void CDropButtonBase::ShowDropList()
 {
-    if (!m_pPopup)
+    if (!DropWindow())
         return;
     const int display = wxDisplay::GetFromWindow(this);
     const wxRect workArea = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea();

@@ -5,12 +5,13 @@
 // nothing; closing the popup without a choice keeps the committed selection. While the
 // popup is open the keys reach its list. User-interface thread only.
 
+#include <wx/font.h>
+
 #include "controls/DropListOwner.h"
 #include "controls/SkinControl.h"
 #include "controls/logic/ComBoxModel.h"
 
 class CDropWnd;
-class wxFont;
 
 class CDropButtonBase : public CSkinControl, public IDropListOwner {
 public:
@@ -27,7 +28,8 @@ public:
     int GetCurSel() const { return m_model.GetCurSel(); }
     void ShowDropList();
     bool IsDropListShown() const;
-    CDropWnd* DropWindow() const { return m_pPopup; }
+    // The popup, made now if it is still to be made; null before the first MakePopup.
+    CDropWnd* DropWindow();
 
     CComBoxModel& DropModel() override { return m_model; }
     void OnDropListClosed() override;
@@ -35,7 +37,9 @@ public:
 protected:
     bool ShowsFocusMark() const override { return true; }
     // A new popup (the old one goes) as wide as the button is now, its rows in rowFont;
-    // its choices go to owner (null: the parent) with notifyId.
+    // its choices go to owner (null: the parent) with notifyId. The window itself is made
+    // when the list first opens: a form of many lists opens few of them, and each popup is
+    // a window of the screen's own.
     void MakePopup(wxWindow* owner, int notifyId, const wxFont& rowFont);
     void HideDropList();
     // Gives the open list the keyboard focus, unless it has it.
@@ -50,6 +54,8 @@ private:
     void OnKeyDown(wxKeyEvent& event);
 
     CDropWnd* m_pPopup = nullptr;
+    bool m_bPopupWanted = false;  // MakePopup asked for a popup that is not made yet
+    wxFont m_rowFont;
     wxWindow* m_pOwner = nullptr;
     int m_nNotifyId = 0;
 };

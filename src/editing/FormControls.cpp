@@ -47,7 +47,8 @@ wxWindow* CreateControl(wxWindow& form, const FormControl& row)
     case ControlClass::CBitmapSlider: return new CBitmapSlider(parent, id, pos, size);
     case ControlClass::CSLamp: return new CSLamp(parent, id, pos, size);
     case ControlClass::CComBoxBtn: return new CComBoxBtn(parent, id, pos, size);
-    case ControlClass::CComboBox: return new wxChoice(parent, id, pos, size);
+    // An unplaced list never shows; a size of its own spares the toolkit measuring it.
+    case ControlClass::CComboBox: return new wxChoice(parent, id, pos, placed ? size : wxSize(1, 1));
     case ControlClass::CTransparentStatic: return new CTransparentStatic(parent, id, caption, pos, size);
     case ControlClass::CEnTabCtrl: return new CEnTabCtrl(parent, id, pos, size);
     case ControlClass::CGradientProgressCtrl: return new CGradientProgressCtrl(parent, id, pos, size);
