@@ -5,6 +5,8 @@
 #include <memory>
 
 #include <wx/intl.h>
+#include <wx/sysopt.h>
+#include <wx/window.h>
 
 #include "app/CarvelaView.h"
 #include "app/ChildFrm.h"
@@ -91,6 +93,7 @@ bool CCarvelaApp::InitInstance(const wxString& commandLine)
     SetAppName(APP_TITLE);
     OpenSettings();
     SendIdleAndUpdateUiOnlyWhereAsked();
+    ReadWindowVariantOnce();
 
     // English, page 3, output 0, fresh images, the link closed: the same reset as every
     // test's.
@@ -133,6 +136,14 @@ void CCarvelaApp::SendIdleAndUpdateUiOnlyWhereAsked()
     // idle work for each window runs all the same.
     wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
     wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
+}
+
+void CCarvelaApp::ReadWindowVariantOnce()
+{
+    // Every window the toolkit makes asks for this option, and one never set is looked up
+    // in the environment under two names each time: a thousand windows spent milliseconds
+    // on it. Set to what the environment says, it is found at once and means the same.
+    wxSystemOptions::SetOption(wxWINDOW_DEFAULT_VARIANT, wxSystemOptions::GetOption(wxWINDOW_DEFAULT_VARIANT));
 }
 
 CCarvelaDoc* CCarvelaApp::OpenNewDocument()

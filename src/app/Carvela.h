@@ -45,6 +45,7 @@ private:
     void CloseSettings();
 
     static void SendIdleAndUpdateUiOnlyWhereAsked();
+    static void ReadWindowVariantOnce();
     CCarvelaDoc* OpenNewDocument();
     ILinkPlatform& LinkPlatform();
     // A termination signal ends the open boxes and dialogs as their Cancel would, then

@@ -7,6 +7,8 @@
 CChildFrame::CChildFrame(wxWindow* parent)
     : wxWindow(parent, wxID_ANY, wxPoint(0, 0), wxSize(START_WIDTH, START_HEIGHT), wxBORDER_NONE)
 {
+    // The view covers it whole, so nothing of its own is ever seen to erase.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetSizer(new wxBoxSizer(wxVERTICAL));
 }
 

@@ -19,6 +19,9 @@ CMainFrame::CMainFrame()
     // The caption it is created with only shows in the task bar and switcher.
     : wxFrame(nullptr, wxID_ANY, APP_TITLE, wxPoint(0, 0), wxSize(FRAME_WIDTH, FRAME_HEIGHT), FRAME_STYLE)
 {
+    // The child frame and its form cover the window whole: the toolkit need not make a
+    // device context and ask the theme for its font and colours to erase it on each paint.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_SIZE, &CMainFrame::OnSize, this);
     Bind(wxEVT_DISPLAY_CHANGED, &CMainFrame::OnDisplayChange, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
