@@ -6,6 +6,8 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 
+#include "controls/ScreenTextOptions.h"
+
 wxSize CTextCache::Extent(wxDC& dc, const wxString& text)
 {
     const wxFont& font = dc.GetFont();
@@ -41,8 +43,10 @@ void CTextCache::Draw(wxDC& dc, const wxString& text, int x, int y)
     // A glyph's ink may reach past the text's measured box (the end of a slash, an italic):
     // the picture has room around it.
     const int pad = std::max(2, extent.y / 4);
-    if (!m_picture.IsOk())
-        MakePicture(text, colour, pad);
+    if (!m_picture.IsOk() && !MakePicture(dc, text, colour, pad)) {
+        DrawStraight(dc, text, x, y);
+        return;
+    }
     dc.DrawBitmap(m_picture, x - pad, y - pad, true);
 }
 
@@ -58,8 +62,13 @@ void CTextCache::DrawStraight(wxDC& dc, const wxString& text, int x, int y) cons
         dc.DrawText(text, x, y);
 }
 
-void CTextCache::MakePicture(const wxString& text, const wxColour& colour, int pad)
+bool CTextCache::MakePicture(wxDC& target, const wxString& text, const wxColour& colour, int pad)
 {
+    // Set as the target sets text, or not at all.
+    CScreenTextOptions options;
+    wxGraphicsContext* targetContext = target.GetGraphicsContext();
+    if (!targetContext || !options.ReadFrom(*targetContext))
+        return false;
     const wxSize size(m_extent.x + 2 * pad, m_extent.y + 2 * pad);
     wxImage clear(size);
     clear.InitAlpha();
@@ -69,7 +78,10 @@ void CTextCache::MakePicture(const wxString& text, const wxColour& colour, int p
     picture.SetFont(m_font);
     picture.SetTextForeground(colour);
     picture.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    if (wxGraphicsContext* context = picture.GetGraphicsContext())
+        options.ApplyTo(*context);
     DrawStraight(picture, text, pad, pad);
+    return true;
 }
 
 void CTextCache::DrawLabel(wxDC& dc, const wxString& text, const wxRect& rect, int alignment)

@@ -30,7 +30,8 @@ private:
     wxSize m_extent;
     bool m_bMeasured = false;
     void DrawStraight(wxDC& dc, const wxString& text, int x, int y) const;
-    void MakePicture(const wxString& text, const wxColour& colour, int pad);
+    // False, and no picture, where a picture would not show the text as the target does.
+    bool MakePicture(wxDC& target, const wxString& text, const wxColour& colour, int pad);
 
     wxColour m_colour;       // of the last Draw
     bool m_bDrawn = false;   // this text, font and colour drawn once already

@@ -7,7 +7,9 @@
 #include <functional>
 
 #include <wx/bitmap.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 
 #include "controls/TextCache.h"
@@ -114,6 +116,61 @@ TEST(TextCache, FollowsAChangeOfTextFontOrColour)
     ExpectFirstAndLaterDrawsSame(direct("-29dB", 16, *wxBLACK), cached("-29dB", 16, *wxBLACK));
     // Back to a colour drawn before: its picture was let go with the change.
     ExpectFirstAndLaterDrawsSame(direct("-29dB", 16, *wxWHITE), cached("-29dB", 16, *wxWHITE));
+}
+
+// A window that paints a ground and then what it is given, in a paint context of the
+// screen: the toolkit sets text there with the screen's own rendering options, which a
+// bitmap's context does not have.
+class CTextWindow : public wxWindow {
+public:
+    CTextWindow(wxWindow* parent, const wxPoint& pos, std::function<void(wxDC&)> draw)
+        : wxWindow(parent, wxID_ANY, pos, wxSize(W, H)), m_draw(std::move(draw))
+    {
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            wxPaintDC dc(this);
+            dc.SetBackground(wxBrush(wxColour(30, 36, 52)));
+            dc.Clear();
+            dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+            dc.SetFont(FontOfHeight(14));
+            dc.SetTextForeground(*wxWHITE);
+            m_draw(dc);
+            ++m_nPaints;
+        });
+    }
+    int Paints() const { return m_nPaints; }
+
+private:
+    std::function<void(wxDC&)> m_draw;
+    int m_nPaints = 0;
+};
+
+wxImage OnScreen(wxWindow& window)
+{
+    return GrabScreen(wxRect(window.GetScreenPosition(), window.GetSize())).ConvertToImage();
+}
+
+TEST(TextCache, OnTheScreenDrawsTheToolkitsPixelsAtEveryPaint)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "text", wxPoint(0, 0), wxSize(W + 20, 2 * H + 40));
+    const wxString text = "-24.5dB/Oct 7.233";
+    auto* toolkit = new CTextWindow(frame, wxPoint(0, 0), [&](wxDC& dc) { dc.DrawText(text, 4, 6); });
+    CTextCache cache;
+    auto* cached = new CTextWindow(frame, wxPoint(0, H + 10), [&](wxDC& dc) { cache.Draw(dc, text, 4, 6); });
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return toolkit->Paints() > 0 && cached->Paints() > 0; }));
+    PumpEvents(200);
+    const wxImage expected = OnScreen(*toolkit);
+    for (const char* paint : {"first paint", "second paint", "third paint"}) {
+        SCOPED_TRACE(paint);
+        ExpectSamePixels(expected, OnScreen(*cached));
+        const int paints = cached->Paints();
+        cached->Refresh();
+        cached->Update();
+        PumpUntil([&] { return cached->Paints() > paints; });
+        PumpEvents(100);
+    }
+    frame->Destroy();
 }
 
 }  // namespace
