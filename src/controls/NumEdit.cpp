@@ -219,7 +219,8 @@ void CNumEdit::Render(wxDC& dc)
     dc.SetFont(GetFont());
     dc.SetTextForeground(IsEnabled() ? text : ART_TEXT_DIM);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    wxDCClipper clip(dc, area);
+    // A text wider than the edit is cut at its edges by the window itself: a clip of the
+    // same rectangle would only cost setting and restoring on every paint.
     // Where the native entry puts it: at the left edge or centred, and centred in the
     // height (a half pixel rounded towards the middle).
     const wxSize extent = m_textPicture.Extent(dc, shown);

@@ -28,6 +28,7 @@
 #include "controls/ControlClock.h"
 #include "controls/ControlEvents.h"
 #include "controls/SkinControl.h"
+#include "controls/TextCache.h"
 #include "model/Rect.h"
 
 class CFilter;
@@ -157,6 +158,8 @@ private:
     int m_nMode = EQ_GRAPH_GRID_ONLY;
     int m_nChannelCode = 0;
     wxBitmap m_plotBuffer;
+    static constexpr std::size_t AXIS_LABELS = 14;
+    std::array<CTextCache, AXIS_LABELS> m_axisLabels;
     // What every output-mode redraw starts from and lays over the highlight: made once per
     // layout, plot-sized, ready for the graphics context.
     wxGraphicsBitmap m_outputBase;  // plot fill, dotted outline, watermark

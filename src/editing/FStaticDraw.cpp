@@ -412,22 +412,33 @@ void CFStatic::DrawAxisLabels(wxDC& dc)
 {
     const int h = m_rcPlot.Height();
     const int step = h / kOutputRows;
-    dc.SetFont(AxisFont());
-    dc.SetTextForeground(kAxisText);
-    dc.SetTextBackground(kFrameFill);
-    dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
-    static const char* const kDbTexts[] = {"+15", "+10", "+5", "0dB", "-5", "-10", "-15"};
-    dc.DrawText("+20", kDbLabelX, m_rcClient.top + 5);
-    for (int k = 1; k <= 7; ++k)
-        dc.DrawText(kDbTexts[k - 1], kDbLabelX, k * step + 3);
-    dc.DrawText("-20", kDbLabelX, h);
-
     const int y = m_rcPlot.bottom;
     auto column = [&](int hz) { return FreqToX(hz, m_rcPlot.Width()) + GRAPH_PLOT_LEFT; };
-    dc.DrawText("20", 30, y);
-    dc.DrawText("100", column(100) - 10, y);
-    dc.DrawText("1K", column(1000) - 8, y);
-    dc.DrawText("10K", column(10000) - 10, y);
-    dc.DrawText("20K", column(20000) - 15, y);
+    struct AxisLabel {
+        const char* text;
+        int x, y;
+    };
+    const AxisLabel labels[AXIS_LABELS] = {
+        {"+20", kDbLabelX, m_rcClient.top + 5},
+        {"+15", kDbLabelX, 1 * step + 3},
+        {"+10", kDbLabelX, 2 * step + 3},
+        {"+5", kDbLabelX, 3 * step + 3},
+        {"0dB", kDbLabelX, 4 * step + 3},
+        {"-5", kDbLabelX, 5 * step + 3},
+        {"-10", kDbLabelX, 6 * step + 3},
+        {"-15", kDbLabelX, 7 * step + 3},
+        {"-20", kDbLabelX, h},
+        {"20", 30, y},
+        {"100", column(100) - 10, y},
+        {"1K", column(1000) - 8, y},
+        {"10K", column(10000) - 10, y},
+        {"20K", column(20000) - 15, y},
+    };
+    // The labels stand on the frame's own fill: drawn over it as they are, each copied
+    // from a picture of its own once drawn, not laid out again on every paint.
+    dc.SetFont(AxisFont());
+    dc.SetTextForeground(kAxisText);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    for (std::size_t k = 0; k < AXIS_LABELS; ++k)
+        m_axisLabels[k].Draw(dc, labels[k].text, labels[k].x, labels[k].y);
 }
