@@ -1,6 +1,7 @@
 #include "app/Carvela.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 
@@ -61,6 +62,22 @@ bool CCarvelaApp::HasRegistrationSwitch(const wxString& commandLine)
 wxString CCarvelaApp::JoinArguments(const wxArrayString& arguments)
 {
     return wxJoin(arguments, ' ', '\0');
+}
+
+bool CCarvelaApp::Initialize(int& argCount, wxChar** argValues)
+{
+    LeaveOutOpenGl();
+    return wxApp::Initialize(argCount, argValues);
+}
+
+void CCarvelaApp::LeaveOutOpenGl()
+{
+#if defined(__WXGTK__)
+    // Nothing here draws through OpenGL, yet GDK opens the OpenGL driver as it connects
+    // to the display, to choose visuals for it: on a software renderer that was most of a
+    // bare window's start (80 ms) and 50 MB of memory. A choice the user made stays.
+    ::setenv("GDK_GL", "disable", 0);
+#endif
 }
 
 bool CCarvelaApp::OnInit()

@@ -17,6 +17,8 @@ public:
     CCarvelaApp();
     ~CCarvelaApp() override;
 
+    // Brings the toolkit up, without the parts of it the program never uses.
+    bool Initialize(int& argCount, wxChar** argValues) override;
     bool OnInit() override;
     int OnRun() override;
     int OnExit() override;
@@ -44,6 +46,7 @@ private:
     void OpenSettings();
     void CloseSettings();
 
+    static void LeaveOutOpenGl();
     static void SendIdleAndUpdateUiOnlyWhereAsked();
     static void ReadWindowVariantOnce();
     CCarvelaDoc* OpenNewDocument();
