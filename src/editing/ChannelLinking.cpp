@@ -4,10 +4,10 @@
 #include <span>
 #include <vector>
 
-#include <wx/choice.h>
 #include <wx/window.h>
 
 #include "controls/BitButton.h"
+#include "controls/ComboBox.h"
 #include "controls/Messages.h"
 #include "controls/XPButton.h"
 #include "editing/ChannelLinkHost.h"
@@ -67,7 +67,7 @@ void CChannelLinking::Bind(wxWindow& form)
     button(ID_PAIR_34, &CChannelLinking::OnLinkRearPairButton);
     for (int k = 0; k < GROUP_LISTS; ++k) {
         // The lists offer the groups of the outputs they can join.
-        if (auto* list = dynamic_cast<wxChoice*>(m_Controls.Find(ID_LINK_GROUP_FIRST + k)); list && !list->GetCount())
+        if (auto* list = dynamic_cast<CComboBox*>(m_Controls.Find(ID_LINK_GROUP_FIRST + k)); list && !list->GetCount())
             for (int group = 0; group < GROUP_LISTS; ++group)
                 list->Append("CH" + std::to_string(group + 1));
         form.Bind(
@@ -131,7 +131,7 @@ void CChannelLinking::SetLinkGroup(int group, int ch)
 
 void CChannelLinking::OnLinkGroupList(int k)
 {
-    auto* list = dynamic_cast<wxChoice*>(m_Controls.Find(ID_LINK_GROUP_FIRST + k));
+    auto* list = dynamic_cast<CComboBox*>(m_Controls.Find(ID_LINK_GROUP_FIRST + k));
     if (!list || list->GetSelection() == wxNOT_FOUND)
         return;
     SetLinkGroup(list->GetSelection(), k);

@@ -1,12 +1,12 @@
 #include "editing/FormControls.h"
 
-#include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "controls/BitButton.h"
 #include "controls/BitmapSlider.h"
 #include "controls/BtnPng.h"
+#include "controls/ComboBox.h"
 #include "controls/ComBoxBtn.h"
 #include "controls/EnTabCtrl.h"
 #include "controls/FontStatic.h"
@@ -47,8 +47,7 @@ wxWindow* CreateControl(wxWindow& form, const FormControl& row)
     case ControlClass::CBitmapSlider: return new CBitmapSlider(parent, id, pos, size);
     case ControlClass::CSLamp: return new CSLamp(parent, id, pos, size);
     case ControlClass::CComBoxBtn: return new CComBoxBtn(parent, id, pos, size);
-    // An unplaced list never shows; a size of its own spares the toolkit measuring it.
-    case ControlClass::CComboBox: return new wxChoice(parent, id, pos, placed ? size : wxSize(1, 1));
+    case ControlClass::CComboBox: return new CComboBox(parent, id, pos, size);
     case ControlClass::CTransparentStatic: return new CTransparentStatic(parent, id, caption, pos, size);
     case ControlClass::CEnTabCtrl: return new CEnTabCtrl(parent, id, pos, size);
     case ControlClass::CGradientProgressCtrl: return new CGradientProgressCtrl(parent, id, pos, size);

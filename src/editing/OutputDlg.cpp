@@ -7,9 +7,9 @@
 #include <vector>
 
 #include <wx/checkbox.h>
-#include <wx/choice.h>
 
 #include "controls/BitmapSlider.h"
+#include "controls/ComboBox.h"
 #include "controls/ControlEvents.h"
 #include "controls/FocusSink.h"
 #include "controls/FontStatic.h"
@@ -83,14 +83,14 @@ wxWindow* CreateControl(wxWindow& panel, const PanelControl& row)
             button->SetLabel("ALLBYPASS");
         return button;
     }
-    case PanelControlClass::CComboBox: return new wxChoice(&panel, row.id, rect.GetPosition(), rect.GetSize());
+    case PanelControlClass::CComboBox: return new CComboBox(&panel, row.id, rect.GetPosition(), rect.GetSize());
     case PanelControlClass::CheckBox:
         return new wxCheckBox(&panel, row.id, "All ByPass", rect.GetPosition(), rect.GetSize());
     }
     return nullptr;
 }
 
-void FillList(wxChoice& list, const auto& names)
+void FillList(CComboBox& list, const auto& names)
 {
     for (const char* name : names)
         list.Append(wxString::FromUTF8(name));
@@ -150,11 +150,11 @@ void COutputDlg::CreateControls()
         band.slider = &Get<CBitmapSlider>(IDC_BAND_SLIDER + n);
         band.bypass = &Get<CXPButton>(IDC_BAND_BYPASS + n);
     }
-    FillList(Get<wxChoice>(IDC_HPF_FAMILY), TEMPLATE_FAMILY_NAMES);
-    FillList(Get<wxChoice>(IDC_LPF_FAMILY), TEMPLATE_FAMILY_NAMES);
-    FillList(Get<wxChoice>(IDC_HPF_SLOPE), SLOPE_NAMES);
-    FillList(Get<wxChoice>(IDC_LPF_SLOPE), SLOPE_NAMES);
-    FillList(Get<wxChoice>(IDC_LIMIT_RELEASE), RELEASE_NAMES);
+    FillList(Get<CComboBox>(IDC_HPF_FAMILY), TEMPLATE_FAMILY_NAMES);
+    FillList(Get<CComboBox>(IDC_LPF_FAMILY), TEMPLATE_FAMILY_NAMES);
+    FillList(Get<CComboBox>(IDC_HPF_SLOPE), SLOPE_NAMES);
+    FillList(Get<CComboBox>(IDC_LPF_SLOPE), SLOPE_NAMES);
+    FillList(Get<CComboBox>(IDC_LIMIT_RELEASE), RELEASE_NAMES);
 }
 
 wxWindow* COutputDlg::FindControl(int id) const
@@ -271,7 +271,7 @@ void COutputDlg::ApplyLanguage()
         Get<CXPButton>(set.id).SetBitmaps(p[0], p[1], p[2], p[3], p[4], p[5]);
     }
     for (int id : {IDC_LPF_FAMILY, IDC_HPF_FAMILY}) {
-        wxChoice& list = Get<wxChoice>(id);
+        CComboBox& list = Get<CComboBox>(id);
         const int selected = list.GetSelection();
         list.Clear();
         for (const TextPair& name : FAMILY_NAMES)
@@ -497,7 +497,7 @@ void COutputDlg::OnLimitAttackChanged()
 
 void COutputDlg::OnLimitReleaseChanged()
 {
-    const int index = Get<wxChoice>(IDC_LIMIT_RELEASE).GetSelection();
+    const int index = Get<CComboBox>(IDC_LIMIT_RELEASE).GetSelection();
     if (m_pRecord && index >= 0)
         m_pRecord->SetLimitRelease(std::uint8_t(index));
 }
@@ -513,7 +513,7 @@ void COutputDlg::OnChannelGainChanged()
 
 void COutputDlg::ApplyCrossoverList(int listId, int node, void (CFilter::*setter)(int, int))
 {
-    const int position = Get<wxChoice>(listId).GetSelection();
+    const int position = Get<CComboBox>(listId).GetSelection();
     if (!CanEdit() || position < 0)
         return;
     Edits().EditCrossover(node, [setter, position](CFilter& f) { (f.*setter)(position, MARK_EDIT); });

@@ -37,7 +37,7 @@ class COutputDlgEdits;
 class CXPButton;
 class IOutputDlgHost;
 class wxCheckBox;
-class wxChoice;
+class CComboBox;
 
 // The rows of a band column; the slider and the bypass button count as the gain row.
 enum EqBoxRow { ROW_FREQ = 0, ROW_Q = 1, ROW_GAIN = 2 };

@@ -3,13 +3,13 @@
 #include <functional>
 #include <map>
 
-#include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "controls/BitButton.h"
 #include "controls/BitmapSlider.h"
 #include "controls/BtnPng.h"
+#include "controls/ComboBox.h"
 #include "controls/ComBoxBtn.h"
 #include "controls/EnTabCtrl.h"
 #include "controls/FontStatic.h"
@@ -39,7 +39,7 @@ const std::map<ControlClass, std::function<bool(wxWindow*)>> CLASS_CHECKS{
     {ControlClass::CBitmapSlider, Is<CBitmapSlider>},
     {ControlClass::CSLamp, Is<CSLamp>},
     {ControlClass::CComBoxBtn, Is<CComBoxBtn>},
-    {ControlClass::CComboBox, Is<wxChoice>},
+    {ControlClass::CComboBox, Is<CComboBox>},
     {ControlClass::CTransparentStatic, Is<CTransparentStatic>},
     {ControlClass::CEnTabCtrl, Is<CEnTabCtrl>},
     {ControlClass::CGradientProgressCtrl, Is<CGradientProgressCtrl>},

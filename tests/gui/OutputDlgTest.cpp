@@ -11,9 +11,9 @@
 #include <vector>
 
 #include <wx/checkbox.h>
-#include <wx/choice.h>
 
 #include "controls/BitmapSlider.h"
+#include "controls/ComboBox.h"
 #include "controls/ControlEvents.h"
 #include "controls/FontStatic.h"
 #include "controls/NumEdit.h"
@@ -40,7 +40,7 @@ protected:
         box.GetEventHandler()->ProcessEvent(leave);
     }
     // A row chosen in a list, as the toolkit tells the panel of a user's choice.
-    void Choose(wxChoice& list, int row)
+    void Choose(CComboBox& list, int row)
     {
         list.SetSelection(row);
         wxCommandEvent choice(wxEVT_CHOICE, list.GetId());
@@ -426,8 +426,8 @@ TEST_F(OutputDlgTest, PictureOfAnEditedOutput)
 
 TEST_F(OutputDlgTest, LanguageSwitchKeepsTheFamilySelectionsAndRedrawsTheGround)
 {
-    auto& hpf = *dynamic_cast<wxChoice*>(panel->FindControl(IDC_HPF_FAMILY));
-    auto& lpf = *dynamic_cast<wxChoice*>(panel->FindControl(IDC_LPF_FAMILY));
+    auto& hpf = *dynamic_cast<CComboBox*>(panel->FindControl(IDC_HPF_FAMILY));
+    auto& lpf = *dynamic_cast<CComboBox*>(panel->FindControl(IDC_LPF_FAMILY));
     hpf.SetSelection(2);
     lpf.SetSelection(0);
     g_bChinese = 1;
@@ -519,7 +519,7 @@ protected:
 
 TEST_F(LimiterReleaseTest, EveryRowIsTheReleaseIndexThatReachesTheProcessor)
 {
-    auto& list = *dynamic_cast<wxChoice*>(panel->FindControl(IDC_LIMIT_RELEASE));
+    auto& list = *dynamic_cast<CComboBox*>(panel->FindControl(IDC_LIMIT_RELEASE));
     ASSERT_EQ(list.GetCount(), 6u);
     // Down the list and up again, so that every row is a change from the one before.
     for (int row : {5, 0, 1, 2, 3, 4, 5, 3, 1}) {
@@ -564,10 +564,10 @@ TEST_P(CrossoverCopyTest, AnEditReachesTheGroupsOutputsUpToCh7AndNoneFromOutput5
     };
     const int hpf = CKTV_OutData::kHpfNode, lpf = CKTV_OutData::kLpfNode;
     const int slope = (Band(c.current, hpf).GetSlope() + 1) % 7;
-    Choose(*dynamic_cast<wxChoice*>(panel->FindControl(IDC_HPF_SLOPE)), slope);
+    Choose(*dynamic_cast<CComboBox*>(panel->FindControl(IDC_HPF_SLOPE)), slope);
     changes(hpf, [slope](const CFilter& f) { return f.GetSlope() == slope; });
     const int family = (Band(c.current, lpf).GetFamily() + 1) % 3;
-    Choose(*dynamic_cast<wxChoice*>(panel->FindControl(IDC_LPF_FAMILY)), family);
+    Choose(*dynamic_cast<CComboBox*>(panel->FindControl(IDC_LPF_FAMILY)), family);
     changes(lpf, [family](const CFilter& f) { return f.GetFamily() == family; });
     dynamic_cast<CNumSpin*>(panel->FindControl(IDC_LPF_FREQ_SPIN))->SetPos(20000);
     Enter(*dynamic_cast<CNumEdit*>(panel->FindControl(IDC_LPF_FREQ)), "7000");
