@@ -7,7 +7,6 @@
 #include <utility>
 
 #include <wx/filefn.h>
-#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 #include "app/AboutSoftDlg.h"
@@ -15,6 +14,7 @@
 #include "app/DeviceMessageEvent.h"
 #include "controls/BitButton.h"
 #include "controls/ButtonEvents.h"
+#include "controls/Edit.h"
 #include "controls/FileDialogST.h"
 #include "controls/Messages.h"
 #include "controls/PopupMenu.h"
@@ -919,7 +919,7 @@ void CCarvelaView::ShowPresetFileName(const std::string& title)
 
 void CCarvelaView::ShowPresetNameText(const std::string& name)
 {
-    m_Controls.Get<wxTextCtrl>(ID_PRESET_NAME).ChangeValue(wxString::FromUTF8(name));
+    m_Controls.Get<CEdit>(ID_PRESET_NAME).ChangeValue(wxString::FromUTF8(name));
     m_Controls.Find(ID_MODEL_LABEL)->SetLabel(wxString::FromUTF8(PresetLabelText(name)));
 }
 

@@ -1,12 +1,12 @@
 #include "editing/FormControls.h"
 
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 #include "controls/BitButton.h"
 #include "controls/BitmapSlider.h"
 #include "controls/BtnPng.h"
 #include "controls/ComboBox.h"
+#include "controls/Edit.h"
 #include "controls/ComBoxBtn.h"
 #include "controls/EnTabCtrl.h"
 #include "controls/FontStatic.h"
@@ -52,8 +52,9 @@ wxWindow* CreateControl(wxWindow& form, const FormControl& row)
     case ControlClass::CEnTabCtrl: return new CEnTabCtrl(parent, id, pos, size);
     case ControlClass::CGradientProgressCtrl: return new CGradientProgressCtrl(parent, id, pos, size);
     case ControlClass::CMyProgressCtrl: return new CMyProgressCtrl(parent, id, pos, size);
-    case ControlClass::CEdit: return new wxTextCtrl(parent, id, wxEmptyString, pos, size);
-    case ControlClass::CStatic: return new wxStaticText(parent, id, caption, pos, size);
+    case ControlClass::CEdit: return new CEdit(parent, id, pos, size);
+    // Unplaced, it never shows: a size of its own spares the toolkit measuring its text.
+    case ControlClass::CStatic: return new wxStaticText(parent, id, caption, pos, placed ? size : wxSize(1, 1));
     case ControlClass::CFStatic: return nullptr;  // made by its owner
     }
     return nullptr;

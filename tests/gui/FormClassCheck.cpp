@@ -4,12 +4,12 @@
 #include <map>
 
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 #include "controls/BitButton.h"
 #include "controls/BitmapSlider.h"
 #include "controls/BtnPng.h"
 #include "controls/ComboBox.h"
+#include "controls/Edit.h"
 #include "controls/ComBoxBtn.h"
 #include "controls/EnTabCtrl.h"
 #include "controls/FontStatic.h"
@@ -44,7 +44,7 @@ const std::map<ControlClass, std::function<bool(wxWindow*)>> CLASS_CHECKS{
     {ControlClass::CEnTabCtrl, Is<CEnTabCtrl>},
     {ControlClass::CGradientProgressCtrl, Is<CGradientProgressCtrl>},
     {ControlClass::CMyProgressCtrl, Is<CMyProgressCtrl>},
-    {ControlClass::CEdit, Is<wxTextCtrl>},
+    {ControlClass::CEdit, Is<CEdit>},
     {ControlClass::CStatic, Is<wxStaticText>},
 };
 

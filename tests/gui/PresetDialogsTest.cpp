@@ -9,6 +9,7 @@
 
 #include "controls/BitButton.h"
 #include "controls/ButtonEvents.h"
+#include "controls/Edit.h"
 #include "dialogs/InputSourceNameDlg.h"
 #include "dialogs/SourceLoadDlg.h"
 #include "dialogs/SourceSaveDlg.h"
@@ -21,7 +22,6 @@
 #include "res/FormIds.h"
 
 #include <wx/button.h>
-#include <wx/textctrl.h>
 
 namespace {
 
@@ -375,7 +375,7 @@ TEST_F(PresetDialogs, ImportingFilesSendsThemAndRefreshesTheForm)
     EXPECT_EQ(Model().GetOutput(2)->GetDelay(), 0x77);
     EXPECT_EQ(platform.processor.Memory().live[std::size_t(sim::kOutputAt + 2 * sim::kOutputSize + OUT_DELAY)], 0x77)
         << "the file's live set reached the processor";
-    EXPECT_EQ(view->Controls().Get<wxTextCtrl>(1002).GetValue(), "one") << "the file's title is the preset name";
+    EXPECT_EQ(view->Controls().Get<CEdit>(1002).GetValue(), "one") << "the file's title is the preset name";
 
     chooser.openPath = (dir / "all.dspa").string();
     InLoadDialog([&](CSourceLoadDlg& dialog) {

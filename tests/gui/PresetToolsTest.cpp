@@ -9,10 +9,10 @@
 #include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 #include "controls/BitButton.h"
 #include "controls/ChEnEdit.h"
+#include "controls/Edit.h"
 #include "controls/SN_Edit.h"
 #include "controls/TransparentStatic.h"
 #include "dialogs/DisplayDlg.h"
@@ -279,7 +279,7 @@ TEST_F(ProgramDialog, StoresRecallsAndDeletesOnTheProcessor)
         program.List().SetItemState(5, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
         program.OnListKeyDown(WXK_DOWN);
         selection = program.m_nSel;
-        shownName = view->Controls().Get<wxTextCtrl>(1002).GetValue().utf8_string();
+        shownName = view->Controls().Get<CEdit>(1002).GetValue().utf8_string();
         SaveShot(program, "program-online-en");
     });
     EXPECT_THAT(messages.texts, ElementsAre("Have been the same name!", "Are you delete this Source Data?"));
