@@ -2,7 +2,8 @@
 // in the same run, each figure with its ratio to the bare window's:
 // - the time from starting the program to the form's first paint (goal under 0.5 s and at
 //   most 2.0 times the bare window's), and the resident memory of the running form (goal
-//   at most 40 MB more than the bare window's);
+//   at most 40 MB more than the bare window's); beside them, for information, those of a
+//   bare window brought up without GDK's OpenGL probe, as the program brings the toolkit up;
 // - the CPU the whole program takes while connected to the simulated processor and idle,
 //   over 10 s (goal under 0.5 % of a core), and that of its user-interface thread (goal
 //   under 0.1 %), with the thread's wakes a second;
@@ -75,6 +76,10 @@ constexpr int kSettleMs = 1000;
 
 const char* const kFormMode = "--form";
 const char* const kBareMode = "--bare";
+// The bare window as the program brings the toolkit up, without GDK's OpenGL probe: shown
+// beside the goal's bare window, which pays for the probe, so that the ratio's share of it
+// is plain.
+const char* const kBareWithoutGlMode = "--bare-without-gl";
 const char* const kIdleFormMode = "--idle-form";
 const char* const kIdleBareMode = "--idle-bare";
 
@@ -412,11 +417,12 @@ bool ReportIdle()
 
 int RunMeasurements(int rounds)
 {
-    std::vector<double> formMain, formMade, formPaint, barePaint, formMb, bareMb;
+    std::vector<double> formMain, formMade, formPaint, barePaint, formMb, bareMb, noGlPaint, noGlMb;
     for (int round = 0; round < rounds; ++round) {
         const Sample form = Measure(kFormMode);
         const Sample bare = Measure(kBareMode);
-        if (!form.ok || !bare.ok) {
+        const Sample noGl = Measure(kBareWithoutGlMode);
+        if (!form.ok || !bare.ok || !noGl.ok) {
             std::fprintf(stderr, "FormStartup: a measured window did not start or report (is there a display?)\n");
             return 2;
         }
@@ -426,6 +432,8 @@ int RunMeasurements(int rounds)
         barePaint.push_back(bare.firstPaintMs);
         formMb.push_back(double(form.residentKb) / 1024.0);
         bareMb.push_back(double(bare.residentKb) / 1024.0);
+        noGlPaint.push_back(noGl.firstPaintMs);
+        noGlMb.push_back(double(noGl.residentKb) / 1024.0);
     }
     const double paint = Median(formPaint);
     const double bareFirstPaint = Median(barePaint);
@@ -438,6 +446,9 @@ int RunMeasurements(int rounds)
         kFirstPaintGoalMs, kFirstPaintGoalRatio, Verdict(paintOk));
     std::printf("  of which: to main() %.1f ms, to the windows made %.1f ms\n", Median(formMain), Median(formMade));
     std::printf("start to a bare window's first paint median %7.1f ms\n", bareFirstPaint);
+    std::printf("  the same without the toolkit's OpenGL probe, as the program starts: %.1f ms, %.1f MB "
+                "(the form x %.2f, its extra memory %.1f MB)\n",
+                Median(noGlPaint), Median(noGlMb), paint / Median(noGlPaint), Median(formMb) - Median(noGlMb));
     std::printf(
         "resident memory: form %.1f MB, bare %dx%d window %.1f MB, form's extra %.1f MB  (goal <= %.0f MB) %s\n",
         Median(formMb), kFormWidth, kFormHeight, Median(bareMb), extra, kExtraMemoryGoalMb, Verdict(memoryOk));
@@ -455,6 +466,10 @@ int main(int argc, char** argv)
         return RunForm(mainAt, 1, argv);
     if (argc > 1 && std::strcmp(argv[1], kBareMode) == 0)
         return RunBare(mainAt, 1, argv);
+    if (argc > 1 && std::strcmp(argv[1], kBareWithoutGlMode) == 0) {
+        ::setenv("GDK_GL", "disable", 0);
+        return RunBare(mainAt, 1, argv);
+    }
     if (argc > 1 && std::strcmp(argv[1], kIdleFormMode) == 0)
         return RunIdleForm(1, argv);
     if (argc > 1 && std::strcmp(argv[1], kIdleBareMode) == 0)

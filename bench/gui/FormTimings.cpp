@@ -109,7 +109,12 @@ public:
         const Clock::time_point start = Clock::now();
         SendMouse(slider, wxEVT_MOTION, grab + wxPoint(0, step), true);
         const double latency = Arrival(since, ch, start);
+        // Letting the slider go settles it, and a settled slider sends its gain once more,
+        // changed or not: the next edit is timed from an idle link, not behind that frame.
+        const std::size_t released = m_platform.processor.Log().size();
         SendMouse(slider, wxEVT_LEFT_UP, grab + wxPoint(0, step), false);
+        Clock::time_point resent;
+        WaitForOutputWrite(released, ch, resent);
         return latency;
     }
 
