@@ -81,12 +81,10 @@ void CChannelStrips::SetGainFromSlider(int ch)
     SetGain(ch, value);
 }
 
-// A press into the edit, or a slider let go where it was, tells the same value again:
-// that marks nothing.
+// Marks the gain group for sending also when the value is the one the output has: a click
+// into the edit, Enter, or a slider let go where it was sends the gain group again.
 void CChannelStrips::SetGain(int ch, int value)
 {
-    // Also when the value is the one the output has: a click into the edit, or Enter,
-    // sends the gain group again.
     Output(ch).SetGain(std::uint16_t(value));
     ShowLinkedGains(ch);
 }
