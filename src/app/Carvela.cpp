@@ -1,8 +1,8 @@
 #include "app/Carvela.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include <wx/intl.h>
