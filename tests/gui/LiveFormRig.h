@@ -1,7 +1,8 @@
 #pragma once
 // The program started next to the simulated processor, whose settings all differ from the
 // program's defaults, connected and read back in real time: the ground of the tests that
-// drive the live form and check what reaches the processor.
+// drive the live form and check what reaches the processor. The rest of the rig is the
+// live view's.
 
 #include <algorithm>
 #include <cstdint>
@@ -18,9 +19,7 @@
 #include "controls/ComBoxBtn.h"
 #include "controls/NumEdit.h"
 #include "controls/XPButton.h"
-#include "gui/GuiSupport.h"
-#include "gui/MessageBoxHook.h"
-#include "gui/MouseDrive.h"
+#include "gui/LiveViewRig.h"
 #include "link/DeviceMessages.h"
 #include "link/LinkGlobals.h"
 #include "model/CarvelaDoc.h"
@@ -44,30 +43,11 @@ constexpr int DelayOf(int ch)
     return 48 * (ch + 1);
 }
 
-inline std::uint8_t* OutputAt(sim::SimMemory& memory, int ch, int offset)
-{
-    return memory.live.data() + sim::kOutputAt + ch * sim::kOutputSize + offset;
-}
-
-class LiveFormRig : public AppStartTest {
+class LiveFormRig : public LiveViewRig {
 protected:
-    void SetUp() override { ResetProgramState(); }
-    void TearDown() override
+    // Settings that all differ from the program's defaults.
+    static void DifferFromDefaults(sim::SimMemory& memory)
     {
-        AppStartTest::TearDown();
-        ResetProgramState();
-    }
-
-    // A processor whose settings all differ from the program's defaults.
-    void PlugInProcessor()
-    {
-        sim::SimMemory memory = platform.processor.Memory();
-        {
-            // The program's own start-up set, so that equalisers and crossovers are sound.
-            CommLock lock(g_csComm);
-            static_assert(sizeof(memory.live) == sizeof(g_CurImage));
-            std::copy(g_CurImage.begin(), g_CurImage.end(), memory.live.begin());
-        }
         for (int ch = 0; ch < OUTPUT_COUNT; ++ch) {
             SetU16(OutputAt(memory, ch, OUT_GAIN), std::uint16_t(GainOf(ch)));
             *OutputAt(memory, ch, OUT_ON) = ch % 2;
@@ -78,25 +58,9 @@ protected:
         SetU16(memory.system.data() + SB_MASTER_VOLUME, 40);
         memory.system[SB_MASTER_MUTE] = 1;
         std::copy(std::begin(ROLES), std::end(ROLES), memory.system.begin() + SB_CHANNEL_TYPES);
-        platform.processor.SetMemory(memory);
-        platform.PlugIn();
     }
-
-    // Started next to the processor, connected and read back.
-    void StartOnline()
-    {
-        PlugInProcessor();
-        ASSERT_TRUE(Start(""));
-        ASSERT_TRUE(PumpUntil([] { return g_bOnline == 1 && g_bLinkBusy == 0 && g_pMainView->IsEnabled(); }));
-        PumpEvents();
-    }
-
-    template <class Control>
-    Control& Get(int id)
-    {
-        return g_pMainView->Controls().Get<Control>(id);
-    }
-    CKTV_OutData& Out(int ch) { return *TheApp().GetDocument()->m_KtvData.GetOutput(ch); }
+    void PlugInProcessor() { LiveViewRig::PlugInProcessor(DifferFromDefaults); }
+    void StartOnline() { LiveViewRig::StartOnline(DifferFromDefaults); }
 
     void Type(int editId, const char* text)
     {
@@ -105,13 +69,7 @@ protected:
         wxFocusEvent leave(wxEVT_KILL_FOCUS, editId);
         edit.GetEventHandler()->ProcessEvent(leave);
     }
-    void Click(int id)
-    {
-        wxWindow& button = *g_pMainView->Controls().Find(id);
-        const wxPoint centre(button.GetSize().x / 2, button.GetSize().y / 2);
-        Press(button, centre);
-        Release(button, centre);
-    }
+    void Click(int id) { LiveViewRig::Click(*g_pMainView->Controls().Find(id)); }
 
     // A row chosen in a drop list: the list selects it, then tells the owner.
     void Choose(int listId, int row)
@@ -121,19 +79,8 @@ protected:
         list.OnDropListChoice(row);
     }
 
-    // The writes the processor received since the log held `since` entries.
-    std::vector<sim::SimFrame> WritesSince(std::size_t since)
-    {
-        std::vector<sim::SimFrame> writes;
-        const std::vector<sim::SimLogEntry> log = platform.processor.Log();
-        for (std::size_t i = since; i < log.size(); ++i)
-            if (log[i].valid && log[i].request.command == sim::kWrite)
-                writes.push_back(log[i].request);
-        return writes;
-    }
     static bool IsMasterWrite(const sim::SimFrame& f) { return f.type == TYPE_SYSTEM && f.channel == SYS_MASTER; }
     static bool IsOutputWrite(const sim::SimFrame& f, int ch) { return f.type == TYPE_OUTPUT && f.channel == ch; }
-    std::size_t LogSize() { return platform.processor.Log().size(); }
     // Handles the queue until the processor has answered two status polls after the log held
     // `since` entries. The link sends what is queued or marked before it polls again, and the
     // first of the two may have been under way already, so whatever was sent for an action
@@ -154,18 +101,6 @@ protected:
         return polled;
     }
 
-    // What the processor holds now.
-    int ProcessorOutputByte(int ch, int offset)
-    {
-        sim::SimMemory memory = platform.processor.Memory();
-        return *OutputAt(memory, ch, offset);
-    }
-    int ProcessorOutputWord(int ch, int offset)
-    {
-        sim::SimMemory memory = platform.processor.Memory();
-        return GetU16(OutputAt(memory, ch, offset));
-    }
+    // What the processor's system block holds now.
     int ProcessorSystemByte(int offset) { return platform.processor.Memory().system[std::size_t(offset)]; }
-
-    CMessageBoxHook messages;
 };

@@ -30,18 +30,26 @@ protected:
         ResetProgramState();
     }
 
-    // The processor holds the program's own start-up set, changed by prepare.
-    void StartOnline(const std::function<void(sim::SimMemory&)>& prepare = {})
+    // The processor, plugged in, holds the program's own start-up set (so that equalisers
+    // and crossovers are sound), changed by prepare.
+    void PlugInProcessor(const std::function<void(sim::SimMemory&)>& prepare = {})
     {
         sim::SimMemory memory = platform.processor.Memory();
         {
             CommLock lock(g_csComm);
+            static_assert(sizeof(memory.live) == sizeof(g_CurImage));
             std::copy(g_CurImage.begin(), g_CurImage.end(), memory.live.begin());
         }
         if (prepare)
             prepare(memory);
         platform.processor.SetMemory(memory);
         platform.PlugIn();
+    }
+
+    // Started next to that processor, connected and read back.
+    void StartOnline(const std::function<void(sim::SimMemory&)>& prepare = {})
+    {
+        PlugInProcessor(prepare);
         ASSERT_TRUE(Start(""));
         ASSERT_TRUE(PumpUntil([] { return g_bOnline == 1 && g_bLinkBusy == 0 && g_pMainView->IsEnabled(); }));
         PumpEvents();
@@ -62,26 +70,22 @@ protected:
         return GetU16(OutputAt(memory, ch, offset));
     }
     std::size_t LogSize() { return platform.processor.Log().size(); }
-    // The writes the processor received since the log held `since`.
-    int WritesSince(std::size_t since)
+    // The writes the processor received since the log held `since` entries.
+    std::vector<sim::SimFrame> WritesSince(std::size_t since)
     {
-        int count = 0;
+        std::vector<sim::SimFrame> writes;
         const std::vector<sim::SimLogEntry> log = platform.processor.Log();
         for (std::size_t i = since; i < log.size(); ++i)
             if (log[i].valid && log[i].request.command == sim::kWrite)
-                ++count;
-        return count;
+                writes.push_back(log[i].request);
+        return writes;
     }
     // The system writes of code `code` the processor received since the log held `since`.
     int SystemWritesSince(std::size_t since, int code)
     {
-        int count = 0;
-        const std::vector<sim::SimLogEntry> log = platform.processor.Log();
-        for (std::size_t i = since; i < log.size(); ++i)
-            if (log[i].valid && log[i].request.command == sim::kWrite && log[i].request.type == TYPE_SYSTEM &&
-                log[i].request.channel == code)
-                ++count;
-        return count;
+        return int(std::ranges::count_if(WritesSince(since), [code](const sim::SimFrame& write) {
+            return write.type == TYPE_SYSTEM && write.channel == code;
+        }));
     }
 
     CCarvelaView& View() { return *g_pMainView; }

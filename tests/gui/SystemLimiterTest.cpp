@@ -77,7 +77,7 @@ TEST_F(SystemLimiter, TheSourceListChangesNothingAndTheDialogShowsInBothLanguage
     dialog->SourceList().SetSelection(1);
     dialog->OnSourceSelChange();
     PumpEvents(300);
-    EXPECT_EQ(WritesSince(since), 0) << "nothing is sent";
+    EXPECT_TRUE(WritesSince(since).empty()) << "nothing is sent";
     EXPECT_EQ(dialog->SourceList().GetString(1), "Hi.Level");
     EXPECT_EQ(dialog->GetTitle(), "Limiter");
     ASSERT_NO_FATAL_FAILURE(Screenshot(*dialog, "limiter-en"));
